@@ -1,0 +1,24 @@
+# The plug-in modules, written to dist/.
+
+# Keeps everything but the given entry points out of a module's dynamic symbol table.
+function(zentrova_export_only target)
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        list(JOIN ARGN "; " symbols)
+        set(script "${CMAKE_BINARY_DIR}/${target}.exports")
+        file(CONFIGURE OUTPUT "${script}" CONTENT "{ global: ${symbols}; local: *; };\n")
+        target_link_options(${target} PRIVATE "LINKER:--version-script=${script}")
+    endif()
+endfunction()
+
+set(ZENTROVA_VST3 "${ZENTROVA_DIST_DIR}/Zentrova.vst3")
+
+target_link_libraries(Zentrova_VST3 PRIVATE zentrova_core)
+zentrova_export_only(Zentrova_VST3 GetPluginFactory ModuleEntry ModuleExit)
+
+get_target_property(vst3_bundle Zentrova_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
+add_custom_command(TARGET Zentrova_VST3 POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${ZENTROVA_VST3}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "$<GENEX_EVAL:${vst3_bundle}>" "${ZENTROVA_VST3}"
+    VERBATIM)
+
+add_custom_target(zentrova_modules DEPENDS Zentrova_VST3)

@@ -1,0 +1,48 @@
+# Compiler and linker settings for everything that is built, JUCE included.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+if(MSVC)
+    add_compile_options(/utf-8 /bigobj /permissive- /Zc:__cplusplus /EHsc)
+    add_compile_definitions(NOMINMAX _USE_MATH_DEFINES)
+else()
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(LINKER:--gc-sections)
+
+    find_program(ZENTROVA_CCACHE ccache)
+    if(ZENTROVA_CCACHE)
+        # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need.
+        set(ENV{CCACHE_BASEDIR} "${PROJECT_SOURCE_DIR}")
+        set(ENV{CCACHE_NOHASHDIR} 1)
+        set(CMAKE_CXX_COMPILER_LAUNCHER "${ZENTROVA_CCACHE}")
+        set_property(GLOBAL PROPERTY RULE_LAUNCH_COMPILE "env 'CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}' CCACHE_NOHASHDIR=1 \
+CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime")
+    endif()
+
+    find_program(ZENTROVA_MOLD mold)
+    if(ZENTROVA_MOLD AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+        add_link_options(-fuse-ld=mold)
+    endif()
+endif()
+
+if(ZENTROVA_SANITIZERS)
+    add_compile_options(-fsanitize=${ZENTROVA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${ZENTROVA_SANITIZERS})
+endif()
+
+# Linked by every target that holds the project's own code.
+add_library(zentrova_warnings INTERFACE)
+if(MSVC)
+    target_compile_options(zentrova_warnings INTERFACE /W4 $<$<BOOL:${ZENTROVA_WARNINGS_AS_ERRORS}>:/WX>)
+else()
+    target_compile_options(zentrova_warnings INTERFACE -Wall -Wextra -Wpedantic
+        $<$<BOOL:${ZENTROVA_WARNINGS_AS_ERRORS}>:-Werror>)
+    # GCC 12 reports an impossible overlap inside std::string's own concatenation.
+    target_compile_options(zentrova_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+endif()

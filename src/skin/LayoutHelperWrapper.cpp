@@ -1,0 +1,156 @@
+#include "skin/LayoutHelperWrapper.h"
+
+#include "platform/Folders.h"
+#include "platform/SharedInstance.h"
+
+#include <BinaryData.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace hwk
+{
+namespace
+{
+/** Far beyond any screen, yet small enough that sums and scalings of layout values cannot overflow an int. */
+constexpr double largestMagnitude = 1.0e6;
+
+double bounded (double value)
+{
+    return std::isnan (value) ? 0.0 : std::clamp (value, -largestMagnitude, largestMagnitude);
+}
+
+double leadingInteger (const juce::String& token)
+{
+    return bounded ((double) std::strtoll (token.toRawUTF8(), nullptr, 10));
+}
+
+double leadingDecimal (const juce::String& token)
+{
+    return bounded (token.getDoubleValue());
+}
+
+double colourComponent (const juce::String& token)
+{
+    return std::clamp (leadingInteger (token), 0.0, 255.0);
+}
+} // namespace
+
+std::shared_ptr<LayoutHelperWrapper> LayoutHelperWrapper::getInstance()
+{
+    return zv::platform::sharedInstance<LayoutHelperWrapper>();
+}
+
+juce::String LayoutHelperWrapper::getBuiltInText()
+{
+    return juce::String::fromUTF8 (BinaryData::default_layout_data, BinaryData::default_layout_dataSize);
+}
+
+void LayoutHelperWrapper::loadFile (const juce::String& path)
+{
+    const auto text = zv::platform::applicationDataFolder().getChildFile (path).loadFileAsString();
+
+    const juce::ScopedLock scope (lock);
+    entries.clear();
+    parse (text);
+}
+
+void LayoutHelperWrapper::loadSkin (const juce::String& skinName)
+{
+    const auto file = zv::platform::skinFolder (skinName).getChildFile ("layout.data");
+
+    const juce::ScopedLock scope (lock);
+    loadFile (file.getFullPathName());
+
+    if (! file.existsAsFile())
+        parse (getBuiltInText());
+}
+
+void LayoutHelperWrapper::parse (const juce::String& text)
+{
+    const juce::ScopedLock scope (lock);
+
+    for (const auto& line : juce::StringArray::fromLines (text))
+    {
+        const auto tokens = juce::StringArray::fromTokens (line, " ", "");
+
+        if (auto entry = parseEntry (tokens))
+            entries[tokens[0].toStdString()] = std::move (*entry);
+    }
+}
+
+std::optional<LayoutHelperWrapper::Entry> LayoutHelperWrapper::parseEntry (const juce::StringArray& tokens)
+{
+    const auto fourOf = [&] (auto read)
+    { return Entry { { read (tokens[2]), read (tokens[3]), read (tokens[4]), read (tokens[5]) }, {} }; };
+
+    const auto& kind = tokens[1];
+
+    if (kind == "pos")
+        return fourOf (leadingInteger);
+
+    if (kind == "ratio")
+        return fourOf (leadingDecimal);
+
+    if (kind == "colour")
+        return fourOf (colourComponent);
+
+    if (kind == "value")
+        return Entry { { leadingDecimal (tokens[2]) }, {} };
+
+    if (kind == "switch")
+        return Entry { { tokens[2] == "on" ? 1.0 : 0.0 }, {} };
+
+    if (kind == "string")
+        return Entry { {}, tokens[2].replace ("%20", " ") };
+
+    return std::nullopt;
+}
+
+LayoutHelperWrapper::Entry LayoutHelperWrapper::find (juce::StringRef name) const
+{
+    const juce::ScopedLock scope (lock);
+    const auto found = entries.find (std::string_view (name.text.getAddress()));
+    return found != entries.end() ? found->second : Entry {};
+}
+
+LayoutHelperWrapper::Position LayoutHelperWrapper::getPosition (juce::StringRef name) const
+{
+    const auto [a, b, c, d] = getRatio (name);
+    return { (int) a, (int) b, (int) c, (int) d };
+}
+
+LayoutHelperWrapper::Ratio LayoutHelperWrapper::getRatio (juce::StringRef name) const
+{
+    const auto [a, b, c, d] = find (name).slots;
+    return { a, b, c, d };
+}
+
+double LayoutHelperWrapper::getValue (juce::StringRef name) const
+{
+    return find (name).slots[0];
+}
+
+bool LayoutHelperWrapper::getSwitch (juce::StringRef name) const
+{
+    return getPosition (name).a != 0;
+}
+
+juce::String LayoutHelperWrapper::getString (juce::StringRef name) const
+{
+    return find (name).text;
+}
+
+juce::Colour LayoutHelperWrapper::getSkinColour (juce::StringRef name) const
+{
+    const auto [red, green, blue, alpha] = getPosition (name);
+    return juce::Colour::fromRGBA ((juce::uint8) red, (juce::uint8) green, (juce::uint8) blue, (juce::uint8) alpha);
+}
+
+void LayoutHelperWrapper::setBoundsScaled (juce::Component& component, juce::StringRef name, double scale) const
+{
+    const auto scaled = [scale] (int value) { return (int) std::floor (value * scale); };
+    const auto [x, y, width, height] = getPosition (name);
+    component.setBounds (scaled (x), scaled (y), scaled (width), scaled (height));
+}
+} // namespace hwk

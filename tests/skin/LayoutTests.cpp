@@ -1,0 +1,70 @@
+#include "platform/Folders.h"
+#include "skin/LayoutHelperWrapper.h"
+#include "support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+using Layout = hwk::LayoutHelperWrapper;
+
+TEST (SkinLayout, ReadsEveryKindOfLine)
+{
+    Layout layout;
+    layout.parse ("p pos 9 9 9 9\n"
+                  "p pos 1 -2 3px\r\n"
+                  "r ratio 1.5 2 x 4\r"
+                  "v value 0.25\n"
+                  "c colour 300 -5 10 255\n"
+                  "t string Hello%20World\n"
+                  "on switch on\n"
+                  "capital switch On\n"
+                  "gap  pos 1 2 3 4\n"
+                  "huge pos 99999999999999999999999 0 0 0");
+
+    EXPECT_EQ (layout.getPosition ("p"), (Layout::Position { 1, -2, 3, 0 }));
+    EXPECT_EQ (layout.getRatio ("r"), (Layout::Ratio { 1.5, 2.0, 0.0, 4.0 }));
+    EXPECT_EQ (layout.getValue ("v"), 0.25);
+    EXPECT_EQ (layout.getSkinColour ("c").getARGB(), 0xffff000au);
+    EXPECT_EQ (layout.getString ("t"), "Hello World");
+    EXPECT_TRUE (layout.getSwitch ("on"));
+    EXPECT_FALSE (layout.getSwitch ("capital"));
+    EXPECT_EQ (layout.getPosition ("gap"), Layout::Position {});
+    EXPECT_EQ (layout.getPosition ("P"), Layout::Position {});
+    EXPECT_EQ (layout.getSkinColour ("absent").getARGB(), 0u);
+    EXPECT_GT (layout.getPosition ("huge").a, 0);
+
+    juce::Component component;
+    layout.setBoundsScaled (component, "p", 0.666);
+    EXPECT_EQ (component.getBounds(), juce::Rectangle<int> (0, -2, 1, 0));
+}
+
+TEST (SkinLayout, ASkinsFileReplacesTheBuiltInLayoutWhole)
+{
+    const auto file = zv::platform::skinFolder ("Mine").getChildFile ("layout.data");
+    ASSERT_TRUE (file.create().wasOk() && file.replaceWithText ("macro_gap value 7"));
+
+    Layout layout;
+
+    for (const auto* unusable : { "Absent", "../Skins/Mine" })
+    {
+        layout.loadSkin (unusable);
+        EXPECT_EQ (layout.getPosition ("undo_button_position"), (Layout::Position { 697, 123, 0, 0 }));
+        EXPECT_EQ (layout.getPosition ("options_menu_position"), (Layout::Position { 727, 51, 0, 0 }));
+    }
+
+    layout.loadSkin ("Mine");
+    EXPECT_EQ (layout.getValue ("macro_gap"), 7.0);
+    EXPECT_EQ (layout.getPosition ("undo_button_position"), Layout::Position {});
+
+    layout.loadFile ("absent.data");
+    EXPECT_EQ (layout.getValue ("macro_gap"), 0.0);
+}
+
+TEST (SkinLayout, IsSharedAndLivesOnlyWhileHeld)
+{
+    auto first = Layout::getInstance();
+    first->parse ("v value 3");
+    EXPECT_EQ (Layout::getInstance()->getValue ("v"), 3.0);
+
+    first.reset();
+    EXPECT_EQ (Layout::getInstance()->getValue ("v"), 0.0);
+}
