@@ -1,0 +1,28 @@
+#pragma once
+
+// The whole widget kit. Everything in it belongs to the message thread.
+
+#include "uikit/MenuOptions.h"
+#include "uikit/Utils.h"
+#include "uikit/controls/BigKnob.h"
+#include "uikit/controls/ControlParameterAttachment.h"
+#include "uikit/controls/HorizontalSlider.h"
+#include "uikit/controls/IconButton.h"
+#include "uikit/controls/LeftClickOnly.h"
+#include "uikit/controls/MetalKnob.h"
+#include "uikit/controls/MultiSwitch.h"
+#include "uikit/controls/PushButton.h"
+#include "uikit/controls/ScrubbableInput.h"
+#include "uikit/controls/SmallKnob.h"
+#include "uikit/controls/Switch.h"
+#include "uikit/dialogs/About.h"
+#include "uikit/dialogs/Modal.h"
+#include "uikit/images/Artwork.h"
+#include "uikit/images/HslAdjustment.h"
+#include "uikit/images/Icons.h"
+#include "uikit/images/ResizedImageCache.h"
+#include "uikit/images/StackBlur.h"
+#include "uikit/look/Fonts.h"
+#include "uikit/look/HWKLaF.h"
+#include "uikit/look/Palette.h"
+#include "uikit/look/PopupsLaF.h"
