@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/Playback.h"
+#include "host/States.h"
+#include "support/BuildPaths.h"
+#include "support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::test
+{
+/** The built module of a format: "vst3" or "clap". */
+juce::File moduleFile (const std::string& format);
+
+/** A TEST_P of this fixture runs once for each format. A suite of another name derives from it, or is an alias of
+    it, and is followed by ZENTROVA_TEST_EACH_FORMAT.
+*/
+class ModuleTest : public testing::TestWithParam<std::string>
+{
+protected:
+    /** A new instance from the module under test. */
+    static std::unique_ptr<host::Plugin> load() { return host::Plugin::load (moduleFile (GetParam())); }
+
+    /** A new instance, restored from a state given as XML text. */
+    static std::unique_ptr<host::Plugin> loadWithState (const juce::String& xmlText);
+};
+
+inline const std::vector<std::string> moduleFormats { "vst3" };
+} // namespace zv::test
+
+#define ZENTROVA_TEST_EACH_FORMAT(Suite)                                                                               \
+    INSTANTIATE_TEST_SUITE_P (, Suite, testing::ValuesIn (zv::test::moduleFormats),                                    \
+                              [] (const auto& format) { return format.param; })

@@ -1,0 +1,2 @@
+target_link_libraries(modules_tests PRIVATE zentrova_host)
+add_dependencies(modules_tests zentrova_modules zentrova-host)
