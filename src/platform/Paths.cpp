@@ -4,6 +4,12 @@ namespace zv::platform
 {
 juce::String toStoredPath (const juce::String& path)
 {
+#if ! JUCE_WINDOWS
+    // In a path of this system a backslash is part of a name.
+    if (path.startsWithChar ('/'))
+        return path;
+#endif
+
     return path.replaceCharacter ('\\', '/');
 }
 

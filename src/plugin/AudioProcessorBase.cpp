@@ -1,0 +1,36 @@
+#include "plugin/AudioProcessorBase.h"
+
+#include "platform/Folders.h"
+#include "plugin/PresetFiles.h"
+
+namespace hwk::Legacy
+{
+AudioProcessorBase::AudioProcessorBase (const BusesProperties& buses) : juce::AudioProcessor (buses)
+{
+    refreshPresetList();
+}
+
+juce::File AudioProcessorBase::getUserPresetFolder()
+{
+    auto folder = zv::platform::settingsFolder().getChildFile ("User presets");
+
+    if (! folder.exists())
+        folder.createDirectory();
+
+    return folder;
+}
+
+void AudioProcessorBase::refreshPresetList()
+{
+    userPresetFiles = zv::findPresetFiles (getUserPresetFolder());
+    userPresetNames.clear();
+
+    for (const auto& file : userPresetFiles)
+        userPresetNames.add (file.getFileNameWithoutExtension());
+}
+
+juce::String AudioProcessorBase::getUserPresetText (int index) const
+{
+    return userPresetFiles[index].loadFileAsString();
+}
+} // namespace hwk::Legacy
