@@ -2,8 +2,11 @@
 
 set(ZENTROVA_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
 
-# A skin's layout.data replaces the built-in layout whole, so it is that layout followed by the skin's changes.
-set(built_in_layout "${PROJECT_SOURCE_DIR}/resources/layout/default_layout.data")
+# A skin's layout.data replaces the built-in layout whole, so it is that layout, followed by the changes that
+# the skins share and then by the skin's own.
+set(shared_layout
+    "${PROJECT_SOURCE_DIR}/resources/layout/default_layout.data"
+    "${PROJECT_SOURCE_DIR}/content/Skins/layout_changes.data")
 file(GLOB skin_changes CONFIGURE_DEPENDS content/Skins/*/layout_changes.data)
 set(skin_files "")
 
@@ -17,8 +20,8 @@ foreach(changes IN LISTS skin_changes)
     add_custom_command(OUTPUT ${outputs}
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${skin}"
         COMMAND "${CMAKE_COMMAND}" -E copy ${images} "${skin}"
-        COMMAND "${CMAKE_COMMAND}" -E cat "${built_in_layout}" "${changes}" > "${skin}/layout.data"
-        DEPENDS ${images} "${built_in_layout}" "${changes}"
+        COMMAND "${CMAKE_COMMAND}" -E cat ${shared_layout} "${changes}" > "${skin}/layout.data"
+        DEPENDS ${images} ${shared_layout} "${changes}"
         COMMENT "Assembling the skin ${name}"
         VERBATIM)
     list(APPEND skin_files ${outputs})
