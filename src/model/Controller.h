@@ -25,7 +25,7 @@ namespace zv
     any thread, so every operation takes the document lock by itself, and the rows may change between two calls. The
     audio thread reads the preview steps and nothing else.
 */
-class Controller : public juce::ChangeBroadcaster, public juce::ChangeListener
+class Controller : public juce::ChangeBroadcaster, private juce::AsyncUpdater
 {
 public:
     explicit Controller (DocumentOwner& documentOwner);
@@ -287,16 +287,17 @@ public:
     bool selectionHasSamePlayMode() const;
     bool selectionHasSameLength() const;
 
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-
 private:
     using MarkerSetter = void (SampleListState::*) (int, juce::int64);
+
+    /** The sample cache has news. */
+    void handleAsyncUpdate() override;
 
     bool moveSelection (int rows);
     void moveSelectionAndPreview (int rows);
     void request (PanelRequest newRequest);
     bool takeRequest (PanelRequest served);
-    void appendOrInsertRow (int position, ListType list);
+    void insertDefaultRow (int position, ListType list);
     void setSelectedMarker (MarkerSetter setter, double position, bool snap);
     void setMarker (MarkerSetter setter, double position, int row);
     ListType typeOf (const ListStateBase& state) const;
@@ -304,6 +305,9 @@ private:
 
     template <typename State, typename Setter, typename Value>
     void setRows (State& state, Setter setter, Scope scope, const Value& value);
+
+    template <typename State>
+    auto getSelectedStep (const State& state) const;
 
     template <typename Getter>
     bool isSameInSelection (Getter valueOfRow) const;

@@ -54,6 +54,12 @@ public:
     /** Waits until none of these keys is waiting or decoding. False when the time ran out first. */
     bool waitForLoads (const std::set<int>& keys, int timeoutMs) const;
 
+    /** A watcher is triggered with each change message. Unlike a listener it may come and go on any thread, as
+        plug-in instances do.
+    */
+    void addWatcher (juce::AsyncUpdater& watcher);
+    void removeWatcher (juce::AsyncUpdater& watcher);
+
 private:
     void run() override;
     std::unique_ptr<AudioLoader> takeRequest();
@@ -65,6 +71,7 @@ private:
     std::set<int> usedKeys, loadingKeys, failedKeys;
     std::map<int, std::shared_ptr<AudioData>> dataByKey;
     std::vector<std::unique_ptr<AudioLoader>> requests;
+    std::set<juce::AsyncUpdater*> watchers;
     bool hasUncollectedFailure = false;
 
     juce::AudioFormatManager formats; // loader thread only

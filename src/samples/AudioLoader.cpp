@@ -1,0 +1,95 @@
+#include "samples/AudioLoader.h"
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zv
+{
+namespace
+{
+constexpr int framesPerSlice = 16384;
+constexpr double maxInt = std::numeric_limits<int>::max();
+
+/** Where memory is overcommitted an allocation that is too large succeeds, and the process dies on filling it. */
+bool fitsInMemory (juce::int64 frames)
+{
+    const auto megabytes = (double) frames * AudioData::numChannels * sizeof (float) / (1024.0 * 1024.0);
+    return frames >= 0 && (double) frames <= maxInt && megabytes <= juce::SystemStats::getMemorySizeInMegabytes() / 2;
+}
+
+/** A file cut short still loads, with silence for its missing end, but a header alone cannot claim gigabytes. */
+bool claimsFarMoreThanItHolds (const juce::File& file, juce::int64 frames, juce::AudioFormatManager& formats)
+{
+    constexpr juce::int64 maxMissingFrames = 1 << 24;
+    auto* format = formats.findFormatForFileExtension (file.getFileExtension());
+
+    return format != nullptr && ! format->isCompressed() && frames > file.getSize() + maxMissingFrames;
+}
+
+/** One such value would silence every filter and delay that it reached for good. */
+void silenceNonFinite (juce::AudioBuffer<float>& buffer, int start, int count)
+{
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        auto* samples = buffer.getWritePointer (channel, start);
+        std::replace_if (samples, samples + count, [] (float sample) { return ! std::isfinite (sample); }, 0.0f);
+    }
+}
+} // namespace
+
+AudioLoader::AudioLoader (const juce::String& filePath, std::shared_ptr<AudioData> destination)
+    : path (filePath), data (std::move (destination))
+{
+}
+
+AudioLoader::Status AudioLoader::decodeSlice (juce::AudioFormatManager& formats)
+{
+    if (reader == nullptr && ! open (formats))
+        return Status::failed;
+
+    if (const auto count = std::min (buffer.getNumSamples() - framesDecoded, framesPerSlice); count > 0)
+    {
+        buffer.clear (framesDecoded, count); // a read that fails may leave the slice untouched
+        reader->read (&buffer, framesDecoded, count, framesDecoded, true, true);
+        silenceNonFinite (buffer, framesDecoded, count);
+        framesDecoded += count;
+    }
+
+    if (framesDecoded < buffer.getNumSamples())
+        return Status::decoding;
+
+    data->publish (std::move (buffer), (int) reader->sampleRate);
+    return Status::ready;
+}
+
+bool AudioLoader::open (juce::AudioFormatManager& formats)
+{
+    const auto file = platform::fileAt (path);
+
+    if (! file.has_value() || ! file->existsAsFile())
+        return false;
+
+    try
+    {
+        reader.reset (formats.createReaderFor (*file));
+
+        if (reader == nullptr || ! (reader->sampleRate >= 1.0 && reader->sampleRate <= maxInt))
+            return false;
+
+        const auto frames = reader->lengthInSamples;
+
+        if (! fitsInMemory (frames) || claimsFarMoreThanItHolds (*file, frames, formats))
+            return false;
+
+        buffer.setSize (AudioData::numChannels, (int) frames);
+        return true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+}
+} // namespace zv
