@@ -1,6 +1,6 @@
-#include <juce_audio_processors/juce_audio_processors.h>
+#include "plugin/ZentrovaAudioProcessor.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
-    return new juce::AudioProcessorGraph();
+    return new ZentrovaAudioProcessor();
 }

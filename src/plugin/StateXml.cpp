@@ -1,0 +1,187 @@
+#include "plugin/StateXml.h"
+
+#include "model/Controller.h"
+#include "plugin/SamplePaths.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace zv::stateXml
+{
+namespace
+{
+std::array<hwk::ValueTreeWrapper*, 6> statesInStoredOrder (Controller& controller)
+{
+    return { &controller.getSampleListState(), &controller.getModulationState(), &controller.getPitchListState(),
+             &controller.getFilterListState(), &controller.getEffectListState(), &controller.getAmplitudeListState() };
+}
+
+bool isList (const juce::XmlElement* element)
+{
+    const std::array types { IDs::SampleList, IDs::Modulation, IDs::PitchList,
+                             IDs::FilterList, IDs::EffectList, IDs::AmplitudeList };
+
+    return std::ranges::any_of (types, [&] (const auto& type) { return element->getTagName().equalsIgnoreCase (type); });
+}
+
+bool holdsState (const juce::XmlElement& root)
+{
+    for (const auto* child : root.getChildIterator())
+        if (isList (child))
+            return true;
+
+    return root.getTagName().equalsIgnoreCase (rootTag);
+}
+
+/** The framework's parser recurses without a limit into nested elements and declared entities. */
+bool isSafeToParse (std::string_view text)
+{
+    constexpr int maxDepth = 64;
+    int depth = 0;
+
+    for (auto at = text.find_first_of ("</"); at != text.npos && depth <= maxDepth;
+         at = text.find_first_of ("</", at + 1))
+    {
+        const auto rest = text.substr (at);
+
+        if (rest.starts_with ("<!DOCTYPE"))
+            return false;
+
+        if (rest.starts_with ("</") || rest.starts_with ("/>"))
+            depth = std::max (0, depth - 1);
+        else if (rest.starts_with ("<") && ! rest.starts_with ("<!") && ! rest.starts_with ("<?"))
+            ++depth;
+    }
+
+    return depth <= maxDepth;
+}
+
+/** An element and its children as a tree. Stray text and anything deeper have no meaning in a state. */
+juce::ValueTree toTree (const juce::XmlElement& element, const juce::Identifier& type)
+{
+    const auto withAttributes = [] (const juce::XmlElement& source, const juce::Identifier& name)
+    {
+        juce::ValueTree tree (name);
+
+        for (int i = 0; i < source.getNumAttributes(); ++i)
+            tree.setProperty (source.getAttributeName (i), source.getAttributeValue (i), nullptr);
+
+        return tree;
+    };
+
+    auto tree = withAttributes (element, type);
+
+    for (const auto* child : element.getChildIterator())
+        if (! child->isTextElement())
+            tree.appendChild (withAttributes (*child, child->getTagName()), nullptr);
+
+    return tree;
+}
+
+/** Takes every child with that tag out of the root, since a second one left behind would be saved ahead of the
+    real list and replace it at the next restore. Gives the first as a tree; an invalid tree when there is none.
+*/
+juce::ValueTree takeTree (juce::XmlElement& root, const juce::Identifier& type)
+{
+    juce::ValueTree tree;
+
+    for (auto* child = root.getFirstChildElement(); child != nullptr;)
+    {
+        auto* const visited = std::exchange (child, child->getNextElement());
+
+        if (! visited->getTagName().equalsIgnoreCase (type))
+            continue;
+
+        if (! tree.isValid())
+            tree = toTree (*visited, type);
+
+        root.removeChildElement (visited, true);
+    }
+
+    return tree;
+}
+} // namespace
+
+std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
+{
+    auto root = isSafeToParse (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
+    return root != nullptr && holdsState (*root) ? std::move (root) : nullptr;
+}
+
+std::unique_ptr<juce::XmlElement> parseHostData (const void* data, int size)
+{
+    constexpr juce::uint32 magicNumber = 0x21324356;
+    constexpr int headerSize = 8;
+
+    if (size <= headerSize || juce::ByteOrder::littleEndianInt (data) != magicNumber)
+        return nullptr;
+
+    const auto* const bytes = static_cast<const char*> (data);
+    const auto length = std::min ((int) juce::ByteOrder::littleEndianInt (bytes + 4), size - headerSize);
+
+    return length > 0 ? parse (juce::String::createStringFromData (bytes + headerSize, length)) : nullptr;
+}
+
+juce::String macroAttribute (int index)
+{
+    return "macro" + juce::String (index + 1) + "_name";
+}
+
+void appendLists (Controller& controller, juce::XmlElement& root)
+{
+    {
+        const juce::ScopedLock lock (controller.getDocumentLock());
+
+        for (const auto* state : statesInStoredOrder (controller))
+            root.addChildElement (state->getTree().createXml().release());
+    }
+
+    const SamplePaths paths;
+
+    for (auto* row : root.getChildByName (IDs::SampleList)->getChildIterator())
+        row->setAttribute (IDs::filename, paths.toStored (row->getStringAttribute (IDs::filename)));
+}
+
+void takeLists (juce::XmlElement& root, Controller& controller)
+{
+    const SamplePaths paths;
+    const juce::ScopedLock lock (controller.getDocumentLock());
+
+    for (auto* state : statesInStoredOrder (controller))
+    {
+        const auto tree = takeTree (root, state->getTree().getType());
+
+        if (! tree.isValid())
+            continue;
+
+        if (tree.hasType (IDs::SampleList))
+        {
+            for (auto row : tree)
+                row.setProperty (IDs::filename, paths.fromStored (row[IDs::filename]), nullptr);
+
+            controller.requestSamples (tree);
+        }
+
+        state->replaceState (tree);
+    }
+}
+
+juce::ValueTree toParameterTree (const juce::XmlElement& root)
+{
+    const auto stored = toTree (root, rootTag);
+    juce::ValueTree tree (rootTag);
+    tree.copyPropertiesFrom (stored, nullptr);
+
+    for (const auto& child : stored)
+    {
+        // Only one entry of an ID follows its parameter; another would keep a stale value in every later save.
+        tree.removeChild (tree.getChildWithProperty ("id", child["id"]), nullptr);
+
+        if (child.hasType ("PARAM") && std::abs ((double) child["value"]) <= std::numeric_limits<float>::max())
+            tree.appendChild (child.createCopy(), nullptr);
+    }
+
+    return tree;
+}
+} // namespace zv::stateXml
