@@ -22,7 +22,8 @@ bool isList (const juce::XmlElement* element)
     const std::array types { IDs::SampleList, IDs::Modulation, IDs::PitchList,
                              IDs::FilterList, IDs::EffectList, IDs::AmplitudeList };
 
-    return std::ranges::any_of (types, [&] (const auto& type) { return element->getTagName().equalsIgnoreCase (type); });
+    return std::ranges::any_of (types,
+                                [&] (const auto& type) { return element->getTagName().equalsIgnoreCase (type); });
 }
 
 bool holdsState (const juce::XmlElement& root)

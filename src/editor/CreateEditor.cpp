@@ -1,0 +1,6 @@
+#include "plugin/ZentrovaAudioProcessor.h"
+
+juce::AudioProcessorEditor* ZentrovaAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
