@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <string_view>
 
 namespace zv::stateXml
 {
@@ -35,27 +35,55 @@ bool holdsState (const juce::XmlElement& root)
     return root.getTagName().equalsIgnoreCase (rootTag);
 }
 
-/** The framework's parser recurses without a limit into nested elements and declared entities. */
+/** Where the markup that starts the text ends: its ">", passing over comments and quoted values. */
+size_t endOfMarkup (std::string_view text)
+{
+    if (text.starts_with ("<!--"))
+        return text.find ('>', text.find ("-->", 4));
+
+    auto at = text.find_first_of (">\"'");
+
+    while (at != text.npos && text[at] != '>')
+    {
+        const auto closingQuote = text.find (text[at], at + 1);
+        at = closingQuote == text.npos ? text.npos : text.find_first_of (">\"'", closingQuote + 1);
+    }
+
+    return at;
+}
+
+/** The framework's parser accepts some cut-off documents, and recurses without a limit into nested elements and
+    declared entities. True when the root element is closed, shallow and preceded by no declarations.
+*/
 bool isSafeToParse (std::string_view text)
 {
     constexpr int maxDepth = 64;
-    int depth = 0;
 
-    for (auto at = text.find_first_of ("</"); at != text.npos && depth <= maxDepth;
-         at = text.find_first_of ("</", at + 1))
+    for (int depth = 0; depth <= maxDepth;)
     {
-        const auto rest = text.substr (at);
+        text.remove_prefix (std::min (text.find ('<'), text.size()));
+        const auto end = endOfMarkup (text);
 
-        if (rest.starts_with ("<!DOCTYPE"))
+        if (end == text.npos)
             return false;
 
-        if (rest.starts_with ("</") || rest.starts_with ("/>"))
-            depth = std::max (0, depth - 1);
-        else if (rest.starts_with ("<") && ! rest.starts_with ("<!") && ! rest.starts_with ("<?"))
-            ++depth;
+        const auto markup = text.substr (0, end + 1);
+        text.remove_prefix (markup.size());
+
+        if (markup.starts_with ("<!--") || markup.starts_with ("<?"))
+            continue;
+
+        if (markup.starts_with ("<!"))
+            return false;
+
+        if (! markup.ends_with ("/>"))
+            depth += markup.starts_with ("</") ? -1 : 1;
+
+        if (depth <= 0)
+            return true;
     }
 
-    return depth <= maxDepth;
+    return false;
 }
 
 /** An element and its children as a tree. Stray text and anything deeper have no meaning in a state. */

@@ -132,7 +132,7 @@ TEST_F (State, TextThatIsNoStateChangesNothing)
     processor.setMacroName (0, "Air");
     const auto before = processor.getStateText();
 
-    for (const auto& text : juce::StringArray { "", "not xml", before.dropLastCharacters (20), "<Foreign a=\"1\"/>",
+    for (const auto& text : juce::StringArray { "", "not xml", "<Foreign a=\"1\"/>",
                                                 "<!DOCTYPE a [<!ENTITY e \"&e;\">]><Zentrova>&e;</Zentrova>",
                                                 "<Zentrova>" + juce::String::repeatedString ("<a>", 200'000) })
     {
@@ -140,6 +140,9 @@ TEST_F (State, TextThatIsNoStateChangesNothing)
         EXPECT_EQ (processor.getStateText(), before);
         EXPECT_TRUE (controller.isRowSelected (0, ListType::sample));
     }
+
+    for (int length = 0; length < before.trimEnd().length(); ++length)
+        ASSERT_FALSE (processor.loadPreset (before.substring (0, length), true)) << "cut off after " << length;
 }
 
 TEST_F (State, UndoStepsBackThroughEditsWithAMasterGainMoveAmongThem)
