@@ -2,8 +2,8 @@
 
 #include "lists/cells/ValueCell.h"
 
-/*  The value cells. With row -1 the tune, tempo and pitch cells write the selected rows of their list, or every row
-    when fewer than two are selected; the others write nothing.
+/*  The value cells. With row -1 the tune, tempo, free-time and pitch cells write the selected rows of their list, or
+   every row when fewer than two are selected; the others write nothing.
 */
 namespace zv
 {
@@ -47,6 +47,12 @@ struct TuneCell final : ValueCell
 struct BPMCell final : ValueCell
 {
     explicit BPMCell (Controller&);
+};
+
+/** How many milliseconds a sample row of the length "Free" lasts. */
+struct FreeTimeCell final : ValueCell
+{
+    explicit FreeTimeCell (Controller&);
 };
 
 /** The gain of a sample row or an amplitude row. */
