@@ -1,4 +1,4 @@
-# The factory content, laid out in ZENTROVA_CONTENT_DIR as it is installed.
+# The factory content, laid out in ZENTROVA_CONTENT_DIR as it is installed, and zipped into dist/.
 
 set(ZENTROVA_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
 
@@ -27,4 +27,28 @@ foreach(changes IN LISTS skin_changes)
     list(APPEND skin_files ${outputs})
 endforeach()
 
-add_custom_target(zentrova_content ALL DEPENDS ${skin_files})
+set(samples_marker "${ZENTROVA_CONTENT_DIR}/Samples/Silence.wav")
+add_custom_command(OUTPUT "${samples_marker}"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${ZENTROVA_CONTENT_DIR}/Samples"
+    COMMAND zentrova-content samples "${ZENTROVA_CONTENT_DIR}/Samples"
+    DEPENDS zentrova-content
+    COMMENT "Synthesising the factory samples"
+    VERBATIM)
+
+# The list of names is an input too, so that a preset that is removed or renamed leaves the archive.
+file(GLOB presets CONFIGURE_DEPENDS content/Presets/*/*.xml)
+set(preset_list "${CMAKE_BINARY_DIR}/factory_presets.txt")
+file(CONFIGURE OUTPUT "${preset_list}" CONTENT "${presets}")
+
+set(version_file "${PROJECT_SOURCE_DIR}/content/.contentVersion")
+set(content_archive "${ZENTROVA_DIST_DIR}/Zentrova_Factory_Content.zip")
+add_custom_command(OUTPUT "${content_archive}" "${ZENTROVA_CONTENT_DIR}/.contentVersion"
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${ZENTROVA_CONTENT_DIR}/Presets"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/content/Presets" "${ZENTROVA_CONTENT_DIR}/Presets"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${version_file}" "${ZENTROVA_CONTENT_DIR}"
+    COMMAND zentrova-content archive "${ZENTROVA_CONTENT_DIR}" "${content_archive}"
+    DEPENDS zentrova-content "${samples_marker}" ${skin_files} ${presets} "${preset_list}" "${version_file}"
+    COMMENT "Packing the factory content"
+    VERBATIM)
+
+add_custom_target(zentrova_content ALL DEPENDS "${content_archive}")
