@@ -43,7 +43,9 @@ void PresetBundle::planCopies (juce::XmlElement& state)
                 rows.emplace_back (row, path);
 
     // Samples that play from this very bundle get their names first, so that no other file overwrites them.
-    std::stable_partition (rows.begin(), rows.end(), [this] (const auto& row) { return isInBundle (row.second); });
+    for (const auto& [row, path] : rows)
+        if (isInBundle (path))
+            nameOfCopy (path);
 
     for (const auto& [row, path] : rows)
         row->setAttribute (IDs::filename, SamplePaths::presetLocationPlaceholder + ("/" + nameOfCopy (path)));
