@@ -36,7 +36,17 @@ juce::String plusSign (double value)
 juce::String cutoffText (double cutoff)
 {
     const auto hz = cutoffToHz (cutoff);
-    return hz < 1000.0 ? juce::String (juce::roundToInt (hz)) + "Hz" : fixedText (hz / 1000.0, 1) + "kHz";
+    return hz < 1000.0 ? juce::String (juce::roundToInt (hz)) + "Hz" : hertzText (hz);
+}
+
+juce::String hertzText (double hz)
+{
+    return hz < 1000.0 ? fixedText (hz, 1) + "Hz" : fixedText (hz / 1000.0, 1) + "kHz";
+}
+
+juce::String panText (double pan)
+{
+    return juce::exactlyEqual (pan, 0.0) ? "C" : wholeText (std::abs (pan) * 100.0) + (pan > 0.0 ? "R" : "L");
 }
 
 juce::String decibelsText (double decibels)

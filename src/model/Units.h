@@ -13,9 +13,9 @@ constexpr double minCutoffHz = 20.0;
 constexpr double maxCutoffHz = 22000.0;
 
 /** The frequency of a cutoff control value, 0 to 140. */
-inline double cutoffToHz (double cutoff)
+inline double cutoffToHz (double cutoff, double highestHz = maxCutoffHz)
 {
-    return std::clamp (std::exp (0.05 * cutoff + 3.0), minCutoffHz, maxCutoffHz);
+    return std::clamp (std::exp (0.05 * cutoff + 3.0), minCutoffHz, highestHz);
 }
 
 /** The cutoff control value, 0 to 140, nearest to a frequency. */
@@ -72,6 +72,12 @@ juce::String plusSign (double value);
 
 /** "665Hz" or "1.2kHz" for a cutoff control value. */
 juce::String cutoffText (double cutoff);
+
+/** "665.1Hz" or "1.2kHz". */
+juce::String hertzText (double hz);
+
+/** "50L", "C" or "25R" for a pan of -1 to 1. */
+juce::String panText (double pan);
 
 /** "+3.0dB", "0.0dB", "-60.0dB". */
 juce::String decibelsText (double decibels);
