@@ -15,6 +15,13 @@ set(ZENTROVA_VST3 "${ZENTROVA_DIST_DIR}/Zentrova.vst3")
 target_link_libraries(Zentrova_VST3 PRIVATE zentrova_core)
 zentrova_export_only(Zentrova_VST3 GetPluginFactory ModuleEntry ModuleExit)
 
+if(ZENTROVA_SANITIZERS)
+    # A sanitizer's runtime lives in the program that loads the module, so its symbols stay undefined here.
+    get_target_property(vst3_link_options Zentrova_VST3 LINK_OPTIONS)
+    list(REMOVE_ITEM vst3_link_options "-Wl,--no-undefined")
+    set_target_properties(Zentrova_VST3 PROPERTIES LINK_OPTIONS "${vst3_link_options}")
+endif()
+
 get_target_property(vst3_bundle Zentrova_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
 add_custom_command(TARGET Zentrova_VST3 POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${ZENTROVA_VST3}"

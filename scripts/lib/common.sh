@@ -9,12 +9,13 @@ readonly juce_sha256=4126ec8066866a1ccbc9cdd2beac712fd51e55ac7f24d8fdc45077b187a
 readonly juce_dir="$PWD/build/deps/juce-$juce_version"
 
 readonly build_packages=(
-    ca-certificates ccache cmake debian-archive-keyring dpkg-dev g++ mold ninja-build pkg-config unzip xz-utils
+    ca-certificates ccache cmake debian-archive-keyring dpkg-dev g++ ninja-build pkg-config unzip xz-utils
     libcurl4-openssl-dev libflac-dev libfontconfig-dev libfreetype-dev libjpeg-dev libogg-dev libpng-dev
     libvorbis-dev zlib1g-dev libgtest-dev
     libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     xvfb
 )
+readonly debug_packages=(clang-19 libclang-rt-19-dev llvm-19 mold)
 
 say() { printf '==> %s\n' "$*"; }
 fail() { printf 'error: %s\n' "$*" >&2; exit 1; }
@@ -77,6 +78,7 @@ build() {
     local preset=$1
     shift
     install_packages "${build_packages[@]}"
+    [ "$preset" = release ] || install_packages "${debug_packages[@]}"
     fetch_juce
 
     if [ ! -e "build/$preset/build.ninja" ]; then
