@@ -5,7 +5,7 @@
 
 namespace hwk::UIKit
 {
-/** A fader for a range that starts at zero. It scales with its height. */
+/** A fader. It scales with its height. */
 class HorizontalSlider : public SkinnedSlider
 {
 public:

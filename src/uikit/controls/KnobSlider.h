@@ -37,8 +37,6 @@ public:
     /** The value as the pointer's angle, in radians. */
     float valueToAngle() const;
 
-    const juce::String& getImageName() const { return imageName; }
-
     void paint (juce::Graphics&) override;
     bool hitTest (int x, int y) override;
     void enablementChanged() override;
@@ -50,12 +48,13 @@ protected:
     /** A kind of knob. Lengths are in pixels of its body picture. */
     struct Design
     {
-        const char* name;
         const char* darkBody;
-        const char* lightBody; ///< null when there is only one body
-        const char* cap;       ///< turns with the pointer but is never dimmed; may be null
+        const char* lightBody;
         const char* pointer;
-        float size, hitRadius, ringRadius, dotScale;
+        const char* cap = nullptr; ///< turns with the pointer but is never dimmed
+        float size, hitRadius, ringRadius;
+        float dotScale = 1.0f;
+        bool keepsCursorWhenDisabled = false;
     };
 
     KnobSlider (const Design&, bool light);
@@ -74,7 +73,6 @@ private:
     void componentMovedOrResized (juce::Component&, bool moved, bool resized) override;
 
     const Design design;
-    juce::String imageName;
     Artwork body, pointer;
     std::optional<Artwork> cap;
     Artwork unlitDot, litDot, litDotHuePlus80, litDotHueMinus25;

@@ -63,6 +63,7 @@ private:
     void commitTextEditor();
     void fitWidthTo (const juce::String& text);
     void updateCursor();
+    juce::Justification getJustification() const;
     float clampToRange (float value) const;
 
     juce::TextEditor textEditor;

@@ -27,5 +27,8 @@ protected:
 
     /** Where the value lies in the range, from 0 to 1, whatever the skew. */
     float getProportion() const;
+
+    /** The arrows of a drag along an axis. */
+    static juce::MouseCursor getDragCursor (Orientation);
 };
 } // namespace hwk::UIKit

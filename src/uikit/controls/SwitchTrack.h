@@ -9,7 +9,18 @@ namespace hwk::UIKit
 class SwitchTrack
 {
 public:
-    explicit SwitchTrack (Orientation);
+    /** Where the handle's picture goes, in its own pixels: its offset when at the left or the top, and the part of
+        the switch's length that it does not travel.
+    */
+    struct Travel
+    {
+        juce::Point<float> offset;
+        float reserved;
+    };
+
+    static constexpr Travel horizontalTravel { { -3.0f, 2.0f }, 87.0f };
+
+    SwitchTrack (Orientation, Travel);
 
     /** Position 0 puts the handle at the left or the bottom, position 1 at the right or the top. */
     void paint (juce::Graphics&, const juce::Component& owner, float position) const;
@@ -21,6 +32,7 @@ public:
 
 private:
     Orientation orientation;
+    Travel travel;
     Artwork trackStart, trackMiddle, trackEnd, handle;
 };
 } // namespace hwk::UIKit

@@ -50,9 +50,10 @@ public:
 private:
     void timerCallback() override;
 
-    void report (results);
+    void startFade();
     void finish (results);
     void placeButtons();
+    void buildShadow();
 
     ModalBody body;
     OKButton okButton;

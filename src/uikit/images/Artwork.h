@@ -3,6 +3,7 @@
 #include "uikit/images/ResizedImageCache.h"
 
 #include <map>
+#include <memory>
 
 namespace hwk::UIKit
 {
@@ -34,16 +35,18 @@ private:
     struct Library
     {
         std::map<juce::String, juce::Image> images;
+        ResizedImageCache::Pointer resized;
     };
 
     void drawResampled (juce::Graphics&, juce::Rectangle<float> area, float oversampling,
                         const juce::AffineTransform&) const;
 
+    // Held indirectly because the framework's pointer cannot be assigned.
+    std::shared_ptr<juce::SharedResourcePointer<Library>> library;
     juce::String resource;
     float hue;
     juce::String name;
     juce::Image image;
-    std::shared_ptr<juce::SharedResourcePointer<Library>> library;
-    std::shared_ptr<ResizedImageCache::Pointer> cache;
+    mutable juce::Image lastResized;
 };
 } // namespace hwk::UIKit

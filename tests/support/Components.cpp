@@ -1,0 +1,34 @@
+#include "support/Components.h"
+
+namespace zv::test
+{
+juce::Image takePicture (juce::Component& component, const juce::String& name, float scale)
+{
+    const auto picture = component.createComponentSnapshot (component.getLocalBounds(), true, scale);
+    const auto folderName = juce::SystemStats::getEnvironmentVariable ("ZENTROVA_PICTURES", {});
+
+    if (name.isNotEmpty() && folderName.isNotEmpty())
+    {
+        const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile (folderName);
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (picture, png);
+        folder.createDirectory();
+        folder.getChildFile (name + ".png").replaceWithData (png.getData(), png.getDataSize());
+    }
+
+    return picture;
+}
+
+bool looksTheSame (const juce::Image& first, const juce::Image& second)
+{
+    if (first.getBounds() != second.getBounds())
+        return false;
+
+    for (int y = 0; y < first.getHeight(); ++y)
+        for (int x = 0; x < first.getWidth(); ++x)
+            if (first.getPixelAt (x, y) != second.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
+} // namespace zv::test
