@@ -6,7 +6,7 @@ function(zentrova_export_only target)
         list(JOIN ARGN "; " symbols)
         set(script "${CMAKE_BINARY_DIR}/${target}.exports")
         file(CONFIGURE OUTPUT "${script}" CONTENT "{ global: ${symbols}; local: *; };\n")
-        target_link_options(${target} PRIVATE "LINKER:--version-script=${script}")
+        target_link_options(${target} PRIVATE "LINKER:--version-script=${script}" LINKER:--no-undefined)
     endif()
 endfunction()
 
@@ -28,4 +28,20 @@ add_custom_command(TARGET Zentrova_VST3 POST_BUILD
     COMMAND "${CMAKE_COMMAND}" -E copy_directory "$<GENEX_EVAL:${vst3_bundle}>" "${ZENTROVA_VST3}"
     VERBATIM)
 
-add_custom_target(zentrova_modules DEPENDS Zentrova_VST3)
+# The adapter is a library of its own so that the tests can also reach its pieces directly.
+file(GLOB clap_sources CONFIGURE_DEPENDS src/formats/clap/*.cpp)
+list(FILTER clap_sources EXCLUDE REGEX "/Entry\\.cpp$")
+add_library(zentrova_clap STATIC ${clap_sources})
+target_link_libraries(zentrova_clap PUBLIC zentrova_core PRIVATE zentrova_warnings)
+target_precompile_headers(zentrova_clap PRIVATE ${ZENTROVA_JUCE_HEADERS})
+
+add_library(Zentrova_CLAP MODULE src/formats/clap/Entry.cpp)
+target_link_libraries(Zentrova_CLAP PRIVATE zentrova_clap zentrova_warnings)
+zentrova_export_only(Zentrova_CLAP clap_entry)
+set_target_properties(Zentrova_CLAP PROPERTIES
+    OUTPUT_NAME Zentrova
+    PREFIX ""
+    SUFFIX .clap
+    LIBRARY_OUTPUT_DIRECTORY "$<1:${ZENTROVA_DIST_DIR}>")
+
+add_custom_target(zentrova_modules DEPENDS Zentrova_VST3 Zentrova_CLAP)

@@ -1,15 +1,159 @@
+#include "host/AudioThread.h"
+#include "host/EditorWindow.h"
 #include "modules/ModuleTest.h"
+#include "modules/Songs.h"
+#include "plugin/Settings.h"
+#include "support/Messages.h"
+
+#include <list>
 
 namespace zv::test
 {
+namespace
+{
+juce::File binaryOf (const std::string& format)
+{
+    const auto module = moduleFile (format);
+    return module.isDirectory() ? module.findChildFiles (juce::File::findFiles, true, "*.so").getFirst() : module;
+}
+
+/** Plays a held note on a thread of its own, and keeps watch over what comes out. */
+class Performance
+{
+public:
+    explicit Performance (host::Plugin& plugin) : playback (plugin, {}) {}
+    ~Performance() { EXPECT_TRUE (isFinite); }
+
+    /** Runs the message loop until another block with sound in it has been played. */
+    [[nodiscard]] bool waitForSound() const
+    {
+        return waitUntil ([this, before = numSoundingBlocks.load()] { return numSoundingBlocks > before; });
+    }
+
+private:
+    void listen (const juce::AudioBuffer<float>& block)
+    {
+        isFinite = isFinite && std::isfinite (block.getRMSLevel (0, 0, block.getNumSamples()));
+        numSoundingBlocks += peakOf (block) > 0.001f ? 1 : 0;
+    }
+
+    std::atomic<int> numSoundingBlocks { 0 };
+    std::atomic<bool> isFinite { true };
+    host::Playback playback;
+    host::AudioThread audio { playback, host::heldNote (60), [this] (const auto& block) { listen (block); } };
+};
+} // namespace
+
 using ModuleLifeCycle = ModuleTest;
 ZENTROVA_TEST_EACH_FORMAT (ModuleLifeCycle);
 
-TEST_P (ModuleLifeCycle, ANewInstanceIsSilent)
+TEST_P (ModuleLifeCycle, ExportsOnlyItsEntryPoints)
 {
-    const auto plugin = load();
-    host::Playback playback (*plugin, {});
+    juce::ChildProcess nm;
+    ASSERT_TRUE (
+        nm.start ({ "nm", "--dynamic", "--defined-only", "--just-symbols", binaryOf (GetParam()).getFullPathName() }));
 
-    EXPECT_EQ (playback.render (4800, host::heldNote (60)).getMagnitude (0, 4800), 0.0f);
+    EXPECT_EQ (nm.readAllProcessOutput(),
+               GetParam() == "vst3" ? "GetPluginFactory\nModuleEntry\nModuleExit\n" : "clap_entry\n");
+}
+
+TEST_P (ModuleLifeCycle, InstancesGoWhileTheirMessagesAndSamplesArePending)
+{
+    ASSERT_TRUE (settings::writeSkinName ("Light")); // which a new instance applies by a posted message
+    const auto song = busySong();
+    const auto survivor = loadWithState (song);
+
+    for (int i = 0; i < 10; ++i)
+    {
+        load();
+        loadWithState (song);
+        deliverMessages();
+    }
+
+    EXPECT_TRUE (Performance (*survivor).waitForSound());
+}
+
+TEST_P (ModuleLifeCycle, LoadsAndUnloadsRepeatedly)
+{
+    const auto song = busySong();
+
+    for (int i = 0; i < 8; ++i)
+    {
+        const auto plugin = loadWithState (song);
+
+        if (i % 2 == 0)
+        {
+            EXPECT_GT (peakOf (host::Playback (*plugin, {}).render (2000, host::heldNote (60))), 0.0f);
+        }
+    }
+
+    deliverMessages();
+}
+
+TEST_P (ModuleLifeCycle, TheEditorOpensAndClosesWhileAudioPlays)
+{
+    installFactoryContent();
+    const auto plugin = loadWithState (busySong());
+    const auto state = plugin->getState();
+    const Performance performance (*plugin);
+
+    for (int i = 0; i < 6; ++i)
+    {
+        const host::EditorWindow window (*plugin);
+        plugin->setValue (plugin->findParameter ("Macro 1"), (float) i / 6.0f);
+
+        // Every other time it closes before it has been drawn.
+        if (i % 2 == 0)
+        {
+            EXPECT_EQ (window.takePicture().getBounds(), window.getLocalBounds());
+            plugin->setState (state);
+            ASSERT_TRUE (performance.waitForSound());
+        }
+    }
+
+    EXPECT_TRUE (performance.waitForSound());
+}
+
+TEST (BothModules, RunTheirEditorsSideBySideInOneProcess)
+{
+    installFactoryContent();
+
+    struct OpenPlugin
+    {
+        explicit OpenPlugin (const char* format) : plugin (host::Plugin::load (moduleFile (format))) {}
+
+        std::unique_ptr<host::Plugin> plugin;
+        host::EditorWindow window { *plugin };
+    };
+
+    std::list<OpenPlugin> stack;
+
+    for (const auto* format : { "clap", "vst3", "clap" })
+        stack.emplace_back (format);
+
+    // An editor follows automation only while its module's messages and timers run, whichever instance has gone.
+    for (; ! stack.empty(); stack.pop_back())
+    {
+        const auto& top = stack.back();
+        const auto macro = top.plugin->findParameter ("Macro 1");
+
+        const auto picture = [&]
+        {
+            juce::MemoryOutputStream png;
+            juce::PNGImageFormat().writeImageToStream (top.window.takePicture(), png);
+            return png.getMemoryBlock();
+        };
+
+        // A picture that comes back with the value is not the work of a late first repaint.
+        ASSERT_TRUE (waitUntil (
+            [&]
+            {
+                const auto before = picture();
+                top.plugin->setValue (macro, 1.0f);
+                const auto hasMoved = waitUntil ([&] { return picture() != before; });
+                top.plugin->setValue (macro, 0.5f);
+                return hasMoved && picture() == before;
+            }));
+    }
 }
 } // namespace zv::test

@@ -25,7 +25,7 @@ protected:
     static std::unique_ptr<host::Plugin> loadWithState (const juce::String& xmlText);
 };
 
-inline const std::vector<std::string> moduleFormats { "vst3" };
+inline const std::vector<std::string> moduleFormats { "vst3", "clap" };
 } // namespace zv::test
 
 #define ZENTROVA_TEST_EACH_FORMAT(Suite)                                                                               \

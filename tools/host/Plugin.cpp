@@ -1,5 +1,6 @@
 #include "host/Plugin.h"
 
+#include "host/ClapPlugin.h"
 #include "host/Display.h"
 #include "host/Error.h"
 #include "host/Vst3Plugin.h"
@@ -15,6 +16,9 @@ std::unique_ptr<Plugin> Plugin::load (const juce::File& module)
 
     if (module.hasFileExtension ("vst3"))
         return std::make_unique<Vst3Plugin> (module);
+
+    if (module.hasFileExtension ("clap"))
+        return std::make_unique<ClapPlugin> (module);
 
     throw Error (module.getFullPathName() + " is neither a .vst3 nor a .clap module");
 }

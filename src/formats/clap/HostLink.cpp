@@ -1,0 +1,62 @@
+#include "formats/clap/HostLink.h"
+
+namespace zv::clap
+{
+namespace
+{
+template <typename Extension>
+const Extension* findExtension (const abi::Host& host)
+{
+    return static_cast<const Extension*> (host.getExtension (&host, Extension::id));
+}
+} // namespace
+
+HostLink::HostLink (const abi::Host& hostToTell)
+    : host (hostToTell),
+      params (findExtension<abi::HostParams> (host)),
+      state (findExtension<abi::HostState> (host)),
+      gui (findExtension<abi::HostGui> (host))
+{
+}
+
+void HostLink::requestValueRescan()
+{
+    if (! valuesChanged.exchange (true))
+        host.requestCallback (&host);
+}
+
+void HostLink::requestSave()
+{
+    if (! stateChanged.exchange (true))
+        host.requestCallback (&host);
+}
+
+void HostLink::requestResize (Size size)
+{
+    wantedSize = size;
+    host.requestCallback (&host);
+}
+
+void HostLink::cancelResize()
+{
+    wantedSize = Size {};
+}
+
+void HostLink::requestFlush() const
+{
+    if (params != nullptr)
+        params->requestFlush (&host);
+}
+
+void HostLink::deliver()
+{
+    if (valuesChanged.exchange (false) && params != nullptr)
+        params->rescan (&host, abi::HostParams::rescanValues);
+
+    if (stateChanged.exchange (false) && state != nullptr)
+        state->markDirty (&host);
+
+    if (const auto size = wantedSize.exchange ({}); size != Size {} && gui != nullptr)
+        gui->requestResize (&host, size.width, size.height);
+}
+} // namespace zv::clap

@@ -1,0 +1,107 @@
+#include "formats/clap/Renderer.h"
+
+#include "formats/clap/Events.h"
+
+namespace zv::clap
+{
+namespace
+{
+bool hasStereoOutput (const abi::Process& call)
+{
+    return call.audioOutputsCount > 0 && call.audioOutputs->channelCount >= Renderer::numChannels
+           && call.audioOutputs->data32 != nullptr;
+}
+} // namespace
+
+Renderer::Renderer (juce::AudioProcessor& processorToRun, ParameterBridge& parameterBridge)
+    : processor (processorToRun), parameters (parameterBridge)
+{
+    processor.setPlayHead (&playHead);
+}
+
+Renderer::~Renderer()
+{
+    processor.setPlayHead (nullptr);
+}
+
+void Renderer::activate (double sampleRate, int maxBlockSize)
+{
+    playHead.prepare (sampleRate);
+    notes.reset();
+    processor.setRateAndBufferSizeDetails (sampleRate, maxBlockSize);
+    processor.prepareToPlay (sampleRate, maxBlockSize);
+}
+
+void Renderer::deactivate()
+{
+    processor.releaseResources();
+}
+
+abi::ProcessStatus Renderer::process (const abi::Process& call)
+{
+    if (! hasStereoOutput (call))
+        return abi::ProcessStatus::error;
+
+    const auto numSamples = static_cast<int> (call.framesCount);
+    const auto lastSample = std::max (call.framesCount, 1u) - 1;
+
+    call.audioOutputs->constantMask = 0;
+    output = call.audioOutputs->data32;
+    numRendered = 0;
+
+    parameters.sendEdits (*call.outEvents);
+    playHead.follow (call.transport);
+
+    forEachCoreEvent (
+        *call.inEvents, [&] (const abi::EventHeader& event)
+        { handle (event, std::max (numRendered, static_cast<int> (std::min (event.time, lastSample)))); });
+
+    renderUpTo (numSamples);
+
+    // Silence is no sign that it has finished: a held note rests between steps, and the editor's edits need the calls.
+    return abi::ProcessStatus::keepGoing;
+}
+
+void Renderer::reset()
+{
+    notes.reset();
+    processor.reset();
+}
+
+std::uint32_t Renderer::getTailSamples() const
+{
+    return static_cast<std::uint32_t> (std::ceil (processor.getTailLengthSeconds() * processor.getSampleRate()));
+}
+
+void Renderer::handle (const abi::EventHeader& event, int time)
+{
+    using Type = abi::EventType;
+
+    if (event.type == Type::transport || notes.isFull())
+        renderUpTo (time);
+
+    switch (event.type)
+    {
+        case Type::noteOn:
+        case Type::noteOff:
+        case Type::noteChoke: notes.add (eventAs<abi::NoteEvent> (event), time - numRendered); break;
+        case Type::midi: notes.add (eventAs<abi::MidiEvent> (event), time - numRendered); break;
+        case Type::paramValue: parameters.apply (eventAs<abi::ParamValueEvent> (event)); break;
+        case Type::transport: playHead.follow (&eventAs<abi::TransportEvent> (event)); break;
+        default: break;
+    }
+}
+
+void Renderer::renderUpTo (int time)
+{
+    if (time == numRendered)
+        return;
+
+    juce::AudioBuffer<float> block (output, numChannels, numRendered, time - numRendered);
+
+    processor.processBlock (block, notes.getMidi());
+    notes.getMidi().clear();
+    playHead.advance (block.getNumSamples());
+    numRendered = time;
+}
+} // namespace zv::clap

@@ -1,0 +1,1 @@
+target_link_libraries(formats_tests PRIVATE zentrova_clap zentrova_host)

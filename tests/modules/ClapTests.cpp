@@ -1,0 +1,186 @@
+#include "host/ClapPlugin.h"
+#include "modules/ModuleTest.h"
+#include "modules/Songs.h"
+
+namespace zv::test
+{
+namespace
+{
+namespace abi = clap::abi;
+using Type = abi::EventType;
+
+/** The built CLAP module, active at 48 kHz with a click on every sixteenth note. */
+class ClapModule : public testing::Test
+{
+protected:
+    ClapModule() { start (clickSong()); }
+
+    void start (const juce::String& song)
+    {
+        plugin.setState (host::stateFromXml (*juce::parseXML (song)));
+        plugin.activate (48000.0, 30000);
+    }
+
+    void addNote (Type type, std::uint32_t time, std::int16_t key)
+    {
+        events.add (
+            abi::NoteEvent { clap::headerFor<abi::NoteEvent> (type, time), -1, 0, abi::wildcard, key, 1.0 }.header);
+    }
+
+    /** One process call with the events added so far. */
+    juce::AudioBuffer<float> process (int numSamples, const abi::TransportEvent* transport = nullptr)
+    {
+        juce::AudioBuffer<float> block (2, numSamples);
+
+        for (int channel = 0; channel < 2; ++channel)
+            std::fill_n (block.getWritePointer (channel), numSamples, 1.0f);
+
+        plugin.process (block, events, transport);
+        events.clear();
+        return block;
+    }
+
+    host::ClapPlugin plugin { moduleFile ("clap") };
+    host::ClapEventList events;
+};
+
+using Onsets = std::vector<int>;
+} // namespace
+
+TEST (ClapEntry, OffersOnePlugInHoweverOftenItIsInitialised)
+{
+    const host::ClapModule module (moduleFile ("clap"));
+    const auto& entry = module.getEntry();
+
+    for (int i = 0; i < 3; ++i)
+    {
+        entry.deinit();
+        ASSERT_TRUE (entry.init (""));
+        const host::ClapModule again (moduleFile ("clap"));
+    }
+
+    const auto& factory = module.getFactory();
+    ASSERT_EQ (factory.getPluginCount (&factory), 1u);
+
+    const auto& descriptor = *factory.getDescriptor (&factory, 0);
+    EXPECT_STREQ (descriptor.id, "com.harlowick.zentrova");
+    EXPECT_STREQ (descriptor.version, "1.4.0");
+    EXPECT_EQ (juce::StringArray (descriptor.features).joinIntoString (" "), "instrument sampler stereo");
+
+    const host::ClapHost host;
+    EXPECT_EQ (entry.getFactory ("clap.preset-discovery-factory/2"), nullptr);
+    EXPECT_EQ (factory.getDescriptor (&factory, 1), nullptr);
+    EXPECT_EQ (factory.createPlugin (&factory, &host.getFunctions(), "com.harlowick.other"), nullptr);
+
+    const auto* neverInitialised = factory.createPlugin (&factory, &host.getFunctions(), descriptor.id);
+    neverInitialised->destroy (neverInitialised);
+}
+
+TEST (ClapEntry, ServesAHostWithoutAnyExtension)
+{
+    const host::ClapModule module (moduleFile ("clap"));
+    const host::ClapHost fullHost;
+
+    auto host = fullHost.getFunctions();
+    host.getExtension = [] (auto*, auto*) -> const void* { return nullptr; };
+
+    const auto* plugin = module.getFactory().createPlugin (&module.getFactory(), &host, "com.harlowick.zentrova");
+    ASSERT_TRUE (plugin->init (plugin));
+
+    const auto song = host::stateFromXml (*juce::parseXML (busySong()));
+    juce::MemoryInputStream source (song, false);
+    const abi::InputStream byteByByte {
+        &source, [] (auto* stream, auto* buffer, auto) -> std::int64_t
+        { return static_cast<juce::MemoryInputStream*> (stream->context)->read (buffer, 1); }
+    };
+
+    EXPECT_TRUE (
+        static_cast<const abi::PluginState*> (plugin->getExtension (plugin, "clap.state"))->load (plugin, &byteByByte));
+    EXPECT_EQ (plugin->getExtension (plugin, "clap.unheard-of"), nullptr);
+    plugin->onMainThread (plugin);
+    plugin->destroy (plugin);
+}
+
+TEST_F (ClapModule, WithoutATransportPlaysAt120BpmFromTheNotesOwnSample)
+{
+    addNote (Type::noteOn, 0, 60);
+    addNote (Type::noteOff, 20000, abi::wildcard);
+    EXPECT_EQ (onsetsOf (process (30000)), (Onsets { 0, 6000, 12000, 18000 }));
+
+    events.add (abi::MidiEvent { clap::headerFor<abi::MidiEvent> (Type::midi, 77), 0, { 0x90, 60, 100 } }.header);
+    addNote (Type::noteChoke, 200, 60);
+    addNote (Type::noteOn, 1234, 62);
+    addNote (Type::noteOff, 99999, 62);
+    EXPECT_EQ (onsetsOf (process (2000)), (Onsets { 77, 1234 }));
+    EXPECT_EQ (onsetsOf (process (30000)), Onsets {});
+}
+
+TEST_F (ClapModule, KeepsANoteThatComesInACallWithoutFrames)
+{
+    addNote (Type::noteOn, 0, 60);
+    process (0);
+    EXPECT_EQ (onsetsOf (process (1000)), Onsets { 0 });
+}
+
+TEST_F (ClapModule, FollowsATempoChangeInsideABlock)
+{
+    const auto opening = plugin.toEvent ({ 120.0, true, 0, 0.0 });
+    auto change = plugin.toEvent ({ 240.0, true, 12000, 0.5 });
+    change.header.time = 12000;
+
+    addNote (Type::noteOn, 0, 60);
+    events.add (change.header);
+    EXPECT_EQ (onsetsOf (process (20000, &opening)), (Onsets { 0, 6000, 12000, 15000, 18000 }));
+}
+
+TEST_F (ClapModule, KeepsSteppingOnAHostThatGivesNoSeconds)
+{
+    auto transport = plugin.toEvent ({});
+    transport.flags &= ~abi::TransportEvent::hasSeconds;
+
+    addNote (Type::noteOn, 0, 60);
+    EXPECT_EQ (onsetsOf (process (5000, &transport)), Onsets { 0 });
+    EXPECT_EQ (onsetsOf (process (5000, &transport)), Onsets { 1000 });
+}
+
+TEST_F (ClapModule, TakesAValueInAProcessCall)
+{
+    const auto index = plugin.findParameter ("Auto-Machine");
+    events.add (clap::paramValueEvent (plugin.getParameters()[(size_t) index].id, 0.0).header);
+    addNote (Type::noteOn, 0, 60);
+
+    EXPECT_EQ (onsetsOf (process (20000)), Onsets { 0 });
+    EXPECT_EQ (plugin.getValue (index), 0.0f);
+}
+
+TEST_F (ClapModule, ResetEndsNotesAndTails)
+{
+    start (busySong());
+    addNote (Type::noteOn, 0, 60);
+    EXPECT_GT (peakOf (process (20000)), 0.01f);
+
+    plugin.getHandle()->reset (plugin.getHandle());
+    EXPECT_LT (peakOf (process (20000)), 1.0e-6f);
+
+    addNote (Type::noteOn, 0, 60);
+    EXPECT_GT (peakOf (process (20000)), 0.01f);
+}
+
+TEST_F (ClapModule, SaysWhetherAStateWasMovedAndAsksForARescan)
+{
+    const auto& extension = plugin.getExtension<abi::PluginState>();
+    const abi::InputStream brokenInput { nullptr, [] (auto*, auto*, auto) { return std::int64_t { -1 }; } };
+    const abi::OutputStream brokenOutput { nullptr, [] (auto*, auto*, auto) { return std::int64_t { -1 }; } };
+    const auto state = plugin.getState();
+    const auto rescans = plugin.getHost().numValueRescans;
+
+    EXPECT_FALSE (extension.save (plugin.getHandle(), &brokenOutput));
+    EXPECT_FALSE (extension.load (plugin.getHandle(), &brokenInput));
+    EXPECT_FALSE (plugin.loadState ({}));
+    EXPECT_FALSE (plugin.loadState ({ state.getData(), state.getSize() / 2 }));
+    EXPECT_EQ (plugin.getHost().numValueRescans, rescans);
+
+    EXPECT_TRUE (plugin.loadState (state));
+    EXPECT_EQ (plugin.getHost().numValueRescans, rescans + 1);
+}
+} // namespace zv::test
