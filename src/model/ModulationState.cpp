@@ -32,6 +32,7 @@ void ModulationState::removeRow (int route)
 {
     const Transaction transaction (*this);
     tree.removeChild (route, undoManager);
+    ++orderVersion;
 }
 
 void ModulationState::setSource (int route, SourceChoice choice)

@@ -4,6 +4,8 @@
 #include "model/Identifiers.h"
 #include "model/ValueTreeWrapper.h"
 
+#include <atomic>
+
 namespace zv
 {
 /** The modulation routes, addressed by position. A route carries only the attributes its source and destination use. */
@@ -18,6 +20,9 @@ public:
     /** Appends a route without a source or destination. */
     void addRow();
     void removeRow (int route);
+
+    /** Changes whenever a position may have come to mean another route: at a removal, and when a state is loaded. */
+    juce::uint32 getOrderVersion() const { return orderVersion; }
 
     void setSource (int route, SourceChoice choice);
 
@@ -44,6 +49,9 @@ public:
     float getRangeMax (int route) const { return get (route, IDs::range_max, 0.0f); }
 
 private:
+    void stateReplaced() override { ++orderVersion; }
     void fitToDestination (juce::ValueTree route, const DestinationInfo* destination);
+
+    std::atomic<juce::uint32> orderVersion { 0 };
 };
 } // namespace zv
