@@ -1,0 +1,182 @@
+#include "samples/SampleCache.h"
+
+#include "support/AudioFiles.h"
+#include "support/BuildPaths.h"
+#include "support/Messages.h"
+#include "support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::test
+{
+namespace
+{
+struct SampleCacheTest : testing::Test
+{
+    std::shared_ptr<const AudioData> load (const juce::String& path)
+    {
+        cache.requestSample (path);
+        EXPECT_TRUE (cache.waitForLoads ({ cache.getKey (path) }, 60'000));
+        return cache.getAudioData (cache.getKey (path));
+    }
+
+    SampleCache cache;
+};
+
+juce::File fixture (const juce::String& name)
+{
+    return sourceFolder().getChildFile ("tests/samples/fixtures").getChildFile (name);
+}
+
+juce::String writeBytes (const juce::String& name, const juce::MemoryBlock& bytes)
+{
+    const auto file = scratchFolder().getChildFile (name);
+    file.create();
+    file.appendData (bytes.getData(), bytes.getSize());
+    return file.getFullPathName();
+}
+
+/** A copy of a fixture with some of its bytes overwritten. */
+juce::String patched (const juce::String& source, const juce::String& name, int offset, std::vector<juce::uint8> patch)
+{
+    juce::MemoryBlock bytes;
+    fixture (source).loadFileAsData (bytes);
+    bytes.copyFrom (patch.data(), offset, patch.size());
+    return writeBytes (name, bytes);
+}
+
+/** The amplitude of one frequency in 0.1 s from the middle of a fixture. */
+double levelAt (const AudioData& data, int channel, double hz)
+{
+    constexpr int start = 2400, count = 3200;
+    std::complex<double> sum;
+
+    for (int i = 0; i < count; ++i)
+        sum += std::polar (1.0, juce::MathConstants<double>::twoPi * hz * i / 32000.0)
+               * (double) data.getBuffer().getSample (channel, start + i);
+
+    return 2.0 * std::abs (sum) / count;
+}
+} // namespace
+
+TEST_F (SampleCacheTest, DecodesEveryFormat)
+{
+    const auto aif = scratchFolder().getChildFile ("TONES.AIF");
+    ASSERT_TRUE (fixture ("tones.aiff").copyFileTo (aif));
+
+    for (const auto& file : { fixture ("tones.wav"), fixture ("tones.aiff"), aif, fixture ("tones.flac"),
+                              fixture ("tones.ogg"), fixture ("tones.mp3") })
+    {
+        SCOPED_TRACE (file.getFileName());
+        const auto data = load (file.getFullPathName());
+
+        ASSERT_TRUE (data->isReady());
+        EXPECT_EQ (data->getSampleRate(), 32000);
+        ASSERT_GE (data->getNumFrames(), 6400);
+        EXPECT_LE (data->getNumFrames(), file.hasFileExtension ("mp3") ? 6400 + 3 * 1152 : 6400);
+        EXPECT_NEAR (levelAt (*data, 0, 500.0), 0.5, 0.04);
+        EXPECT_NEAR (levelAt (*data, 1, 1000.0), 0.25, 0.02);
+        EXPECT_LT (levelAt (*data, 1, 500.0), 0.01);
+    }
+
+    EXPECT_FALSE (cache.hasFailedLoads());
+    EXPECT_FALSE (cache.hasPendingRequests());
+}
+
+TEST_F (SampleCacheTest, MonoFileOfSeveralSlicesFillsBothChannelsExactly)
+{
+    const auto ramp = [] (int frame) { return (float) frame / 65536.0f; };
+    const auto data = load (writeWav ("ramp.wav", 40000, ramp));
+    ASSERT_EQ (data->getNumFrames(), 40000);
+
+    for (int frame = 0; frame < 40000; ++frame)
+        for (const auto channel : { 0, 1 })
+            ASSERT_EQ (data->getBuffer().getSample (channel, frame), ramp (frame)) << frame;
+}
+
+TEST_F (SampleCacheTest, ValuesThatAreNotFiniteBecomeSilence)
+{
+    const float values[] { 0.25f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
+    const auto data = load (writeWav ("odd.wav", 3, [&] (int frame) { return values[frame]; }));
+
+    ASSERT_EQ (data->getNumFrames(), 3);
+    const auto* right = data->getBuffer().getReadPointer (1);
+    EXPECT_EQ (std::vector (right, right + 3), (std::vector { 0.25f, 0.0f, 0.0f }));
+}
+
+TEST_F (SampleCacheTest, PathsWithEqualHashesKeepTheirOwnSounds)
+{
+    const auto first = writeWav ("Aa.wav", 10, 0.25f), second = writeWav ("BB.wav", 20, 0.75f);
+    ASSERT_EQ (first.hashCode(), second.hashCode());
+
+    EXPECT_EQ (load (first)->getNumFrames(), 10);
+    EXPECT_EQ (load (second)->getNumFrames(), 20);
+    EXPECT_EQ (load (second)->getKey(), cache.getKey (second));
+    EXPECT_EQ (load (scratchFolder().getFullPathName() + "/other/../Aa.wav"), load (first));
+}
+
+TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
+{
+    const juce::String paths[] {
+        scratchFolder().getChildFile ("missing.wav").getFullPathName(),
+        "",
+        "relative.wav",
+        "Q:\\Samples\\kick.wav",
+        writeBytes ("empty.flac", {}),
+        writeBytes ("text.ogg", { "not audio at all", 16 }),
+        writeBytes ("text.mp3", { "not audio at all", 16 }),
+        patched ("tones.wav", "unknown.xyz", 0, { 'R' }),
+        patched ("tones.wav", "no rate.wav", 24, { 0, 0, 0, 0 }),
+        patched ("tones.wav", "claims two gigabytes.wav", 40, { 0xf0, 0xff, 0xff, 0x7f }),
+        patched ("tones.flac", "claims 2^36 frames.flac", 21, { 0xff, 0xff, 0xff, 0xff, 0xff }),
+    };
+
+    for (const auto& path : paths)
+    {
+        SCOPED_TRACE (path);
+        const auto data = load (path);
+
+        EXPECT_FALSE (data->isReady());
+        EXPECT_EQ (data->getBuffer().getNumSamples(), 0);
+        EXPECT_TRUE (cache.collectFailedLoads().contains (cache.getKey (path)));
+    }
+}
+
+TEST_F (SampleCacheTest, FailureIsAnnouncedPendsUntilCollectedAndIsNotRetried)
+{
+    struct Listener : juce::ChangeListener
+    {
+        void changeListenerCallback (juce::ChangeBroadcaster*) override { wasTold = true; }
+        bool wasTold = false;
+    } listener;
+
+    cache.addChangeListener (&listener);
+    const auto path = scratchFolder().getChildFile ("late.wav").getFullPathName();
+    EXPECT_EQ (cache.getAudioData (cache.getKey (path)), nullptr);
+
+    load (path);
+    EXPECT_TRUE (waitUntil ([&] { return listener.wasTold; }));
+    EXPECT_TRUE (cache.hasFailedLoads());
+    EXPECT_TRUE (cache.hasPendingRequests());
+    EXPECT_EQ (cache.collectFailedLoads(), std::set { cache.getKey (path) });
+    EXPECT_FALSE (cache.hasPendingRequests());
+
+    EXPECT_FALSE (load (writeWav ("late.wav", 10))->isReady());
+    EXPECT_EQ (cache.collectFailedLoads().size(), 1u);
+    cache.removeChangeListener (&listener);
+}
+
+TEST_F (SampleCacheTest, DataOutlivesACacheThatIsDestroyedWhileLoading)
+{
+    std::shared_ptr<const AudioData> data;
+
+    {
+        SampleCache shortLived;
+        const auto path = writeWav ("long.wav", 1'000'000);
+        shortLived.requestSample (path);
+        data = shortLived.getAudioData (shortLived.getKey (path));
+    }
+
+    EXPECT_EQ (data->getNumFrames(), data->isReady() ? 1'000'000 : 0);
+}
+} // namespace zv::test
