@@ -44,7 +44,10 @@ void ListStateBase::rebuildRowIndex()
 void ListStateBase::moveRow (int from, int to)
 {
     const juce::ScopedLock lock (documentLock);
-    tree.moveChild (from, juce::isPositiveAndBelow (to, rowCount()) ? to : rowCount() - 1, undoManager);
+
+    if (juce::isPositiveAndBelow (from, rowCount()))
+        tree.moveChild (from, juce::isPositiveAndBelow (to, rowCount()) ? to : rowCount() - 1, undoManager);
+
     rebuildRowIndex();
     sendChangeMessage();
 }
