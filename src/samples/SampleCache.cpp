@@ -47,12 +47,27 @@ void SampleCache::requestSample (const juce::String& path)
 {
     const auto key = getKey (path);
     const std::scoped_lock lock (mutex);
+
+    if (! dataByKey.contains (key))
+        enqueue (path, key);
+}
+
+void SampleCache::retrySample (const juce::String& path)
+{
+    const auto key = getKey (path);
+    const std::scoped_lock lock (mutex);
+
+    if (failedKeys.erase (key) != 0 || ! dataByKey.contains (key))
+        enqueue (path, key);
+}
+
+void SampleCache::enqueue (const juce::String& path, int key)
+{
     auto& data = dataByKey[key];
 
-    if (data != nullptr)
-        return;
+    if (data == nullptr)
+        data = std::make_shared<AudioData> (key);
 
-    data = std::make_shared<AudioData> (key);
     requests.push_back (std::make_unique<AudioLoader> (path, data));
     loadingKeys.insert (key);
 

@@ -39,6 +39,9 @@ public:
     */
     void requestSample (const juce::String& path);
 
+    /** The same, but a path that failed is tried again, into the data that its holders already have. */
+    void retrySample (const juce::String& path);
+
     /** Null for a key that was never requested. The data may not be ready yet, and never is after a failed load. */
     std::shared_ptr<const AudioData> getAudioData (int key) const;
 
@@ -61,6 +64,7 @@ public:
     void removeWatcher (juce::AsyncUpdater& watcher);
 
 private:
+    void enqueue (const juce::String& path, int key); // with the mutex held
     void run() override;
     std::unique_ptr<AudioLoader> takeRequest();
     void load (AudioLoader& request);

@@ -56,10 +56,7 @@ void ValueCell::showRow (int newRow)
     input.normalColour = getTextColour();
     input.hoverColour = getTextColour (true);
     input.disabledColour = layout->getSkinColour ("ColourUILines");
-
-    // A drag keeps the fraction that Shift rounds away, which reading the value back would lose.
-    if (! dragging)
-        input.updateText();
+    input.updateText();
 }
 
 void ValueCell::resized()

@@ -23,6 +23,7 @@ constexpr Column sampleColumns[] {
 
 constexpr int nameColumnId = 2, useColumnId = 3, insertColumnId = 6;
 constexpr int maxSlices = 64;
+constexpr int loadingRepaintMs = 15;
 constexpr juce::uint32 loadErrorArgb = 0xffde1919;
 
 const char* getInsertName (InsertType type)
@@ -33,6 +34,28 @@ const char* getInsertName (InsertType type)
 
 SampleList::SampleList (Controller& c) : ListBase (c, ListType::sample, sampleColumns), samples (c.getSampleListState())
 {
+    sampleCache->addChangeListener (this);
+}
+
+SampleList::~SampleList()
+{
+    sampleCache->removeChangeListener (this);
+}
+
+void SampleList::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    ListBase::changeListenerCallback (source);
+
+    if (sampleCache->hasPendingRequests())
+        startTimer (loadingRepaintMs);
+}
+
+void SampleList::timerCallback()
+{
+    repaint();
+
+    if (! sampleCache->hasPendingRequests())
+        stopTimer();
 }
 
 float SampleList::getRowBrightening (bool isEven, bool isHovered) const
@@ -182,7 +205,7 @@ void SampleList::locateSample (const juce::String& missingPath, const juce::File
 
 void SampleList::relocate (const juce::String& missingPath, const juce::File& found)
 {
-    sampleCache->requestSample (found.getFullPathName());
+    sampleCache->retrySample (found.getFullPathName()); // it may be back where it was, on a drive that was unplugged
     samples.setFilename (missingPath, found.getFullPathName());
 }
 } // namespace zv

@@ -11,10 +11,11 @@ namespace zv
 constexpr std::array insertEffectNames { "-", "Filter", "Phaser", "Reverb", "Delay", "Crush" };
 
 /** The table of the sample rows, whose menu also splits a row into slices and locates missing files. Message thread. */
-class SampleList final : public ListBase
+class SampleList final : public ListBase, private juce::Timer
 {
 public:
     explicit SampleList (Controller&);
+    ~SampleList() override;
 
     /** Points the rows of a missing file at the one that was found for it, and every other row whose file is missing
         at its namesake in the same folder, where there is one.
@@ -27,6 +28,8 @@ private:
     float getRowBrightening (bool isEven, bool isHovered) const override;
     void paintCell (juce::Graphics&, int row, int columnId, int width, int height, bool selected) override;
     void cellClicked (int row, int columnId, const juce::MouseEvent&) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void timerCallback() override;
 
     juce::PopupMenu createTempoMenu (int row);
     void addSplitMenu (juce::PopupMenu&, int row);
