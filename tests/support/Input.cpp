@@ -6,33 +6,6 @@
 
 namespace zv::test
 {
-/** The framework asks the X server where the pointer is, so the real pointer has to follow the simulated one.
-    While a second connection holds a grab, the server keeps its own reports of those moves from the windows.
-*/
-class Window::PointerGrab
-{
-public:
-    PointerGrab() : display (call<void*> ("XOpenDisplay", static_cast<const char*> (nullptr)))
-    {
-        constexpr auto asynchronous = 1;
-        constexpr auto none = 0UL;
-        const auto root = call<unsigned long> ("XDefaultRootWindow", display);
-        call<int> ("XGrabPointer", display, root, 0, 0U, asynchronous, asynchronous, none, none, none);
-    }
-
-    ~PointerGrab() { call<int> ("XCloseDisplay", display); }
-
-private:
-    template <typename Result, typename... Arguments>
-    Result call (const char* function, Arguments... arguments)
-    {
-        return reinterpret_cast<Result (*) (Arguments...)> (xlib.getFunction (function)) (arguments...);
-    }
-
-    juce::DynamicLibrary xlib { "libX11.so.6" };
-    void* display;
-};
-
 namespace
 {
 struct Pointer
@@ -81,7 +54,7 @@ void sendKey (const juce::KeyPress& key)
 }
 } // namespace
 
-Window::Window (juce::Component& content) : grab (std::make_unique<PointerGrab>()), shown (&content)
+Window::Window (juce::Component& content) : shown (&content)
 {
     content.addToDesktop (0);
     content.setVisible (true);

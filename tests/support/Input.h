@@ -1,8 +1,8 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "support/PointerGrab.h"
 
-#include <memory>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 /** Mouse and keyboard input that enters through the window's peer, as a user's does: hit tests, z-order, modal
     state, focus and click counts all apply. Events carry their own clock, so load never splits or joins clicks.
@@ -18,9 +18,7 @@ public:
     ~Window();
 
 private:
-    class PointerGrab;
-
-    std::unique_ptr<PointerGrab> grab;
+    PointerGrab grab;
     juce::Component::SafePointer<juce::Component> shown;
 };
 

@@ -1,3 +1,4 @@
+#include "host/Display.h"
 #include "platform/Folders.h"
 #include "support/BuildPaths.h"
 #include "support/Scratch.h"
@@ -56,6 +57,7 @@ int main (int argc, char** argv)
     testing::InitGoogleTest (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new zv::test::ScratchHome);
 
+    zv::host::prepareBareDisplay();
     const juce::ScopedJuceInitialiser_GUI framework;
     zv::test::AssertionReporter reporter;
 
