@@ -23,19 +23,13 @@ juce::String semitonesText (double semitones)
 
 juce::String frequencyText (double cutoff)
 {
-    const auto hz = cutoffToHz (cutoff);
-    return hz < 1000.0 ? fixedText (hz, 1) + "Hz" : cutoffText (cutoff);
+    return hertzText (cutoffToHz (cutoff));
 }
 
 double readFrequency (const juce::String& text)
 {
     const auto number = readNumber (text.retainCharacters (".0123456789"));
     return hzToCutoff (text.containsIgnoreCase ("k") ? number * 1000.0 : number);
-}
-
-juce::String panText (double pan)
-{
-    return juce::exactlyEqual (pan, 0.0) ? "C" : wholeText (std::abs (pan) * 100.0) + (pan > 0.0 ? "R" : "L");
 }
 
 double readPan (const juce::String& typed)
@@ -68,6 +62,13 @@ constexpr Format bpmFormat { .minimum = 32.0f,
                              .defaultValue = 145.0f,
                              .toText = [] (double bpm) { return fixedText (bpm, 1); },
                              .fromText = readNumber };
+
+constexpr Format freeTimeFormat { .minimum = 5.0f,
+                                  .maximum = 2500.0f,
+                                  .defaultValue = 50.0f,
+                                  .pixelsPerUnit = 10.0f,
+                                  .toText = [] (double milliseconds) { return fixedText (milliseconds, 2) + "ms"; },
+                                  .fromText = readNumber };
 
 constexpr Format gainFormat {
     .minimum = -24.0f,
@@ -174,6 +175,8 @@ constexpr Binding tune { ListType::sample, readSampleRows<&SampleListState::getT
                          writeWith<samples, &SampleListState::setTune, &Controller::setTuneForSelection> };
 constexpr Binding bpm { ListType::sample, readSampleRows<&SampleListState::getBpm>,
                         writeWith<samples, &SampleListState::setBpm, &Controller::setBpmForSelection> };
+constexpr Binding freeTime { ListType::sample, readSampleRows<&SampleListState::getFreeTime>,
+                             writeWith<samples, &SampleListState::setFreeTime, &Controller::setFreeTimeForSelection> };
 constexpr Binding sampleGain { ListType::sample, readWith<samples, &SampleListState::getGain>,
                                writeWith<samples, &SampleListState::setGain> };
 constexpr Binding amplitudeGain { ListType::amplitude, readWith<amplitudes, &AmplitudeListState::getGain>,
@@ -188,6 +191,7 @@ ReverbCell::ReverbCell (Controller& c) : ValueCell (c, sendFormat, reverbSend) {
 PlateCell::PlateCell (Controller& c) : ValueCell (c, sendFormat, plateSend) {}
 TuneCell::TuneCell (Controller& c) : ValueCell (c, tuneFormat, tune) {}
 BPMCell::BPMCell (Controller& c) : ValueCell (c, bpmFormat, bpm) {}
+FreeTimeCell::FreeTimeCell (Controller& c) : ValueCell (c, freeTimeFormat, freeTime) {}
 PitchCell::PitchCell (Controller& c) : ValueCell (c, pitchFormat, pitch) {}
 PanCell::PanCell (Controller& c) : ValueCell (c, panFormat, pan) {}
 
