@@ -1,6 +1,7 @@
 #include "engine/LFOwithParameters.h"
 
 #include "engine/ParameterFactories.h"
+#include "engine/dsp/Limits.h"
 
 namespace hwk::Legacy
 {
@@ -92,8 +93,8 @@ void LFOwithParameters::refresh (double bpm, double slewModulation, double amoun
 {
     lfo.setUnipolar (unipolarParameter->get());
     lfo.setOffset (offsetParameter->get() / 100.0f);
-    lfo.setSlew ((int) std::clamp (slewModulation + slewParameter->get(), 1.0, (double) maxSlewSamples));
-    lfo.setDepth (std::clamp (amountModulation + amountParameter->get(), -100.0, 100.0));
+    lfo.setSlew ((int) zv::limit (slewModulation + slewParameter->get(), 1.0, (double) maxSlewSamples));
+    lfo.setDepth (zv::limit (amountModulation + amountParameter->get(), -100.0, 100.0));
     lfo.setShape ((LFO::Shape) (shapeParameter->getIndex() + 1));
 
     if (syncParameter->get())
@@ -103,7 +104,7 @@ void LFOwithParameters::refresh (double bpm, double slewModulation, double amoun
     }
     else
     {
-        lfo.setFreeRate ((float) std::clamp (speedModulation + speedParameter->get(), 0.0, (double) maxSpeed));
+        lfo.setFreeRate ((float) zv::limit (speedModulation + speedParameter->get(), 0.0, (double) maxSpeed));
     }
 }
 

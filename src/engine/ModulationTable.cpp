@@ -1,0 +1,75 @@
+#include "engine/ModulationTable.h"
+
+#include "engine/Steps.h"
+#include "model/Controller.h"
+
+namespace zv
+{
+namespace
+{
+using Route = ModulationTable::Route;
+
+/** The source swings the quantity about the middle of the range. */
+void spanRange (Route& route, float low, float high, double depth)
+{
+    route.offset = high * 0.5f + low * 0.5f;
+    route.gainAbove = route.gainBelow = (high * 0.5f - low * 0.5f) * depth;
+}
+
+void spanPitchRange (Route& route, float low, float high, double depth)
+{
+    const auto isMacro = route.source >= SourceChoice::macro1 && route.source <= SourceChoice::macro4;
+
+    if (isMacro || route.source == SourceChoice::pitchBend)
+    {
+        // At rest these leave the pitch alone, however lopsided the range.
+        route.gainAbove = depth * high;
+        route.gainBelow = depth * -low;
+        return;
+    }
+
+    spanRange (route, low, high, depth);
+
+    if (route.source == SourceChoice::velocity || route.source == SourceChoice::modWheel)
+    {
+        // These go from 0 to 1, which is to cover the whole range.
+        route.offset -= route.gainAbove;
+        route.gainAbove *= 2.0;
+    }
+}
+} // namespace
+
+void ModulationTable::read (Controller& controller)
+{
+    const auto& state = controller.getModulationState();
+
+    for (auto& list : routes)
+        list.clear();
+
+    for (int i = 0, numRoutes = state.rowCount(); i < numRoutes; ++i)
+    {
+        const auto* destination = findDestination (state.getDestination (i));
+        Route route;
+        route.source = state.getSourceNumber (i);
+
+        if (destination == nullptr || route.source == SourceChoice::none)
+            continue;
+
+        if (destination->isStep())
+        {
+            route.stepList = destination->stepList;
+            route.stepRow = controller.getListState (*route.stepList).getIndexForRowId (state.getDestStep (i));
+
+            if (route.stepRow == noRow)
+                continue;
+        }
+
+        if (destination->slot == Slot::pitch)
+            spanPitchRange (route, state.getRangeMin (i), state.getRangeMax (i), state.getDepth (i));
+        else
+            spanRange (route, destination->low, destination->high, state.getDepth (i));
+
+        routes[(size_t) destination->slot].push_back (route);
+    }
+}
+} // namespace zv

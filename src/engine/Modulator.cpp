@@ -1,0 +1,145 @@
+#include "engine/Modulator.h"
+
+namespace zv
+{
+namespace
+{
+constexpr Slot everySampleSlots[] { Slot::pan,
+                                    Slot::cutoff,
+                                    Slot::resonance,
+                                    Slot::delaySend,
+                                    Slot::delayTime,
+                                    Slot::delayFeedback,
+                                    Slot::reverbSend,
+                                    Slot::plateSend,
+                                    Slot::globalCutoff,
+                                    Slot::globalResonance,
+                                    Slot::globalDrive,
+                                    Slot::globalEnvAmount,
+                                    Slot::insertFilterFreq,
+                                    Slot::insertPhaserPosition,
+                                    Slot::insertDelayTime,
+                                    Slot::insertReverbSize,
+                                    Slot::insertCrusherRate };
+
+struct LfoSlots
+{
+    explicit LfoSlots (size_t lfo) : speed (Slot ((size_t) Slot::lfo1Speed + 3 * lfo)) {}
+
+    Slot speed, amount = Slot ((int) speed + 1), slew = Slot ((int) speed + 2);
+};
+} // namespace
+
+void Modulator::rebuildTable (Controller& controller)
+{
+    table.publish ([&] (ModulationTable& spare) { spare.read (controller); });
+}
+
+void Modulator::prepare (double sampleRate)
+{
+    for (auto& lfo : parameters.lfos)
+        lfo.prepare (sampleRate);
+}
+
+void Modulator::beginBlock (double bpm, int numSamples)
+{
+    tempo = bpm;
+    blockLength = numSamples;
+
+    if (table.takeUp())
+        findRoutedSlots();
+
+    valueOf (SourceChoice::macro1) = parameters.macro_1->get();
+    valueOf (SourceChoice::macro2) = parameters.macro_2->get();
+    valueOf (SourceChoice::macro3) = parameters.macro_3->get();
+    valueOf (SourceChoice::macro4) = parameters.macro_4->get();
+
+    for (size_t lfo = 0; lfo < numLfos; ++lfo)
+        if (std::find (routedLfos.begin(), routedLfos.end(), lfo) == routedLfos.end())
+            refreshLfo (lfo);
+}
+
+void Modulator::findRoutedSlots()
+{
+    routedSlots = {};
+    routedLfos = {};
+    runSums.clear();
+
+    for (const auto slot : everySampleSlots)
+        if (hasRoutes (slot))
+            routedSlots.add (slot);
+
+    for (size_t lfo = 0; lfo < numLfos; ++lfo)
+        if (const LfoSlots slots (lfo); hasRoutes (slots.speed) || hasRoutes (slots.amount) || hasRoutes (slots.slew))
+            routedLfos.add (lfo);
+}
+
+void Modulator::beginSample (bool isSongStart)
+{
+    for (const auto lfo : routedLfos)
+        refreshLfo (lfo);
+
+    if (isSongStart)
+        for (auto& lfo : parameters.lfos)
+            lfo.lfo.reset();
+
+    pitchSum = sum (Slot::pitch);
+}
+
+void Modulator::noteOn (double velocity)
+{
+    valueOf (SourceChoice::velocity) = velocity;
+
+    for (auto& lfo : parameters.lfos)
+        if (lfo.resetParameter->get())
+            lfo.lfo.reset();
+}
+
+void Modulator::glide (juce::SmoothedValue<float>& controller, float target) const
+{
+    if (target == controller.getTargetValue())
+        return;
+
+    const auto reached = controller.getCurrentValue();
+    controller.reset (blockLength);
+    controller.setCurrentAndTargetValue (reached);
+    controller.setTargetValue (target);
+}
+
+void Modulator::endSample (size_t indexInRun)
+{
+    runSums.record (Slot::pitch, indexInRun, pitchSum);
+
+    for (const auto slot : routedSlots)
+        runSums.record (slot, indexInRun, sum (slot));
+
+    for (size_t lfo = 0; lfo < numLfos; ++lfo)
+    {
+        parameters.lfos[lfo].lfo.tick();
+        readLfo (lfo);
+    }
+}
+
+double Modulator::sum (Slot slot) const
+{
+    auto total = 0.0;
+
+    for (const auto& route : table.current().routesTo (slot))
+        if (! route.stepList || pattern.getRow (*route.stepList) == route.stepRow)
+            total += route.contribution (sources[(size_t) route.source]);
+
+    return total;
+}
+
+void Modulator::refreshLfo (size_t index)
+{
+    const LfoSlots slots (index);
+    parameters.lfos[index].refresh (tempo, sum (slots.slew), sum (slots.amount), sum (slots.speed));
+    readLfo (index);
+}
+
+void Modulator::readLfo (size_t index)
+{
+    sources[(size_t) SourceChoice::lfo1 + index] = parameters.lfos[index].lfo.getValue();
+}
+} // namespace zv

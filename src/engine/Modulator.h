@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/DoubleBuffer.h"
+#include "engine/ModulationTable.h"
+#include "engine/Parameters.h"
+#include "engine/Pattern.h"
+#include "engine/SlotSignals.h"
+
+namespace zv
+{
+/** Runs the modulation sources, sample by sample, and sums the routes from them.
+
+    A sample goes: beginSample, its MIDI, glideControllers, its step, endSample. Audio thread, unless it says otherwise.
+*/
+class Modulator
+{
+public:
+    Modulator (Parameters& hostParameters, const Pattern& lists) : parameters (hostParameters), pattern (lists)
+    {
+        valueOf (SourceChoice::velocity) = 1.0;
+    }
+
+    /** Offers the audio thread a new table. Any other thread, holding the document lock. */
+    void rebuildTable (Controller&);
+
+    /** While no block is being processed. */
+    void prepare (double sampleRate);
+
+    /** Takes up the table on offer and reads the parameters. */
+    void beginBlock (double bpm, int numSamples);
+
+    void beginSample (bool isSongStart);
+
+    /** The velocity, 0 to 1, becomes a source, and the LFOs that are set to restart at a note-on do so. */
+    void noteOn (double velocity);
+
+    // Each glides to its value, -1 or 0 to 1, over the length of one block.
+    void setPitchBend (float value) { glide (pitchBend, value); }
+    void setModWheel (float value) { glide (modWheel, value); }
+
+    void glideControllers()
+    {
+        valueOf (SourceChoice::pitchBend) = pitchBend.getNextValue();
+        valueOf (SourceChoice::modWheel) = modWheel.getNextValue();
+    }
+
+    /** Records the sums that act at every sample as that sample of the run, and moves the LFOs on. */
+    void endSample (size_t indexInRun);
+
+    /** What the routes to a quantity add up to now, in that quantity's unit and not yet held in any range. */
+    double sum (Slot) const;
+
+    /** The sums that act at every sample, as recorded for the run so far. */
+    const SlotSignals& getRunSums() const { return runSums; }
+
+private:
+    /** A list that never allocates. */
+    template <typename Item, size_t capacity>
+    struct ShortList
+    {
+        void add (Item item) { items[size++] = item; }
+        auto begin() const { return items.begin(); }
+        auto end() const { return items.begin() + (std::ptrdiff_t) size; }
+
+        std::array<Item, capacity> items {};
+        size_t size = 0;
+    };
+
+    static constexpr size_t numLfos = std::tuple_size_v<decltype (Parameters::lfos)>;
+
+    double& valueOf (SourceChoice source) { return sources[(size_t) source]; }
+    bool hasRoutes (Slot slot) const { return ! table.current().routesTo (slot).empty(); }
+
+    void glide (juce::SmoothedValue<float>&, float target) const;
+    void findRoutedSlots();
+    void refreshLfo (size_t index);
+    void readLfo (size_t index);
+
+    Parameters& parameters;
+    const Pattern& pattern;
+
+    DoubleBuffer<ModulationTable> table;
+    ShortList<Slot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
+    ShortList<size_t, numLfos> routedLfos;
+
+    std::array<double, (size_t) SourceChoice::pitchBend + 1> sources {};
+    juce::SmoothedValue<float> pitchBend, modWheel;
+    double tempo = 120.0, pitchSum = 0.0;
+    int blockLength = 0;
+
+    SlotSignals runSums;
+};
+} // namespace zv

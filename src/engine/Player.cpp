@@ -1,0 +1,241 @@
+#include "engine/Player.h"
+
+#include "engine/NoteStart.h"
+
+namespace zv
+{
+namespace
+{
+constexpr int modWheelController = 1;
+constexpr auto furthestPosition = juce::int64 { 1 } << 62; // leaves room to count on from whatever a host reports
+} // namespace
+
+Player::Player (Controller& document) : controller (document)
+{
+    triggerAsyncUpdate();
+}
+
+Player::~Player()
+{
+    cancelPendingUpdate();
+
+    if (isListening)
+        for (auto* state : documentStates())
+            state->removeChangeListener (this);
+}
+
+//==============================================================================
+std::array<hwk::ValueTreeWrapper*, numLists + 1> Player::documentStates()
+{
+    return { &controller.getSampleListState(), &controller.getAmplitudeListState(), &controller.getEffectListState(),
+             &controller.getFilterListState(), &controller.getPitchListState(),     &controller.getModulationState() };
+}
+
+void Player::handleAsyncUpdate()
+{
+    for (auto* state : documentStates())
+        state->addChangeListener (this);
+
+    isListening = true;
+    rebuildSnapshots();
+}
+
+void Player::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    const juce::ScopedLock lock (controller.getDocumentLock());
+
+    for (const auto list : allLists)
+        if (source == &controller.getListState (list))
+            pattern.rebuildListSnapshot (list);
+
+    // Also after a change to a list: a step route has to follow its row.
+    modulator.rebuildTable (controller);
+}
+
+void Player::rebuildSnapshots()
+{
+    const juce::ScopedLock lock (controller.getDocumentLock());
+
+    for (const auto list : allLists)
+        pattern.rebuildListSnapshot (list);
+
+    modulator.rebuildTable (controller);
+}
+
+void Player::prepareToPlay (double newSampleRate, int)
+{
+    rebuildSnapshots();
+
+    const juce::SpinLock::ScopedLockType lock (preparation);
+
+    sampleRate = limit (newSampleRate, 1000.0, 1.0e6);
+    updateTickLength();
+
+    heldNotes.clear();
+    modulator.prepare (sampleRate);
+    voices.prepare (sampleRate);
+    effects.prepare (sampleRate);
+}
+
+//==============================================================================
+void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, juce::int64 samplePosition,
+                           bool playing)
+{
+    const juce::SpinLock::ScopedTryLockType notPreparing (preparation);
+
+    if (! notPreparing.isLocked() || sampleRate == 0.0 || output.getNumChannels() < 2)
+        return;
+
+    const auto numSamples = output.getNumSamples();
+    const auto isAutomatic = parameters.auto_machine->get();
+    const auto endOfMidi = midi.cend();
+    auto event = midi.findNextSamplePosition (0);
+
+    Block block { output, limit (samplePosition, -furthestPosition, furthestPosition) };
+    beginBlock (numSamples);
+
+    while (block.now < numSamples)
+    {
+        const auto position = block.position + block.now;
+        modulator.beginSample (playing && position == 0);
+
+        for (; event != endOfMidi && (*event).samplePosition == block.now; ++event)
+            handleMidi (*event, block);
+
+        modulator.glideControllers();
+
+        if (clock.isStepDue (position, isAutomatic && ! heldNotes.isEmpty()) && isRunning)
+            takeStep (block);
+
+        modulator.endSample ((size_t) (block.now++ - block.rendered));
+
+        if (block.now - block.rendered == (int) maxRunLength)
+            renderUpToNow (block);
+    }
+
+    renderUpToNow (block);
+    voices.endBlock();
+}
+
+void Player::updateTickLength()
+{
+    clock.beginBlock (StepClock::tickSamples (sampleRate, tempo, StepClock::Timing (parameters.timing->getIndex())));
+    tickSeconds = clock.getTickSamples() / sampleRate;
+}
+
+void Player::beginBlock (int numSamples)
+{
+    if (resetRequested.exchange (false))
+        pattern.restart();
+
+    updateTickLength();
+    pattern.beginBlock();
+    modulator.beginBlock (tempo, numSamples);
+    effects.beginBlock (numSamples, clock.getTickSamples());
+
+    const auto rangeDivisor = limit (3 - parameters.filter_range->getIndex(), 1, 3);
+    filterOffset.beginBlock (parameters.filter_offset->get() * maxCutoff / rangeDivisor, numSamples);
+}
+
+void Player::handleMidi (const juce::MidiMessageMetadata& event, Block& block)
+{
+    // Every message that means something here has three bytes, which a MidiMessage holds without allocating.
+    if (event.numBytes != 3)
+        return;
+
+    const auto message = event.getMessage();
+
+    if (message.isNoteOn())
+    {
+        noteOn (message.getNoteNumber(), message.getVelocity(), block);
+    }
+    else if (message.isNoteOff())
+    {
+        heldNotes.remove (message.getNoteNumber());
+        releaseIfNoneHeld (block);
+    }
+    else if (message.isAllNotesOff() || message.isAllSoundOff())
+    {
+        heldNotes.clear();
+        releaseIfNoneHeld (block);
+    }
+    else if (message.isPitchWheel())
+    {
+        modulator.setPitchBend (limit ((float) (message.getPitchWheelValue() - 8192) / 8192.0f, -1.0f, 1.0f));
+    }
+    else if (message.isControllerOfType (modWheelController))
+    {
+        modulator.setModWheel (limit ((float) message.getControllerValue() / 127.0f, 0.0f, 1.0f));
+    }
+}
+
+void Player::noteOn (int note, int velocity, Block& block)
+{
+    renderUpToNow (block);
+    isRunning = pattern.isComplete();
+
+    if (! isRunning)
+        voices.stopAll();
+
+    latestNote = note;
+    heldNotes.add (note);
+    modulator.noteOn (velocity / 127.0);
+    pattern.restartForNoteOn();
+    clock.noteOn();
+}
+
+void Player::releaseIfNoneHeld (Block& block)
+{
+    if (heldNotes.isEmpty())
+    {
+        renderUpToNow (block);
+        voices.releaseAll();
+    }
+}
+
+void Player::takeStep (Block& block)
+{
+    // No note is held when the one that caused this step has ended on the very same sample.
+    const auto midiNote = heldNotes.isEmpty()
+                              ? latestNote
+                              : arpeggiator.nextNote (Arpeggiator::Mode (parameters.arp_mode->getIndex()),
+                                                      limit (parameters.arp_oct->get(), 0, 3), heldNotes);
+    const auto rows = pattern.advance();
+    stepped = true;
+
+    if (! rows || ! voices.hasFreeVoice (rows->sample.playMode))
+        return;
+
+    const StepMoment moment { sampleRate, clock.getTickSamples(), ppqPosition, block.position + block.now, midiNote };
+    const auto note = makeNote (*rows, modulator, moment);
+
+    renderUpToNow (block);
+    clock.beginStep (rows->sample.length, note.stepSamples);
+    effects.beginStep (note, rows->effect);
+    voices.start (rows->sample.playMode, note);
+    releaseIfNoneHeld (block);
+}
+
+void Player::renderUpToNow (Block& block)
+{
+    if (block.rendered == block.now)
+        return;
+
+    std::array<Frame, maxRunLength> storage {};
+    const auto frames = std::span (storage).first ((size_t) (block.now - block.rendered));
+
+    voices.render (frames, modulator.getRunSums(), filterOffset.next (frames.size()));
+    effects.process (frames, isRunning);
+
+    auto* left = block.output.getWritePointer (0, block.rendered);
+    auto* right = block.output.getWritePointer (1, block.rendered);
+
+    for (const auto& frame : frames)
+    {
+        *left++ = frame.left;
+        *right++ = frame.right;
+    }
+
+    block.rendered = block.now;
+}
+} // namespace zv

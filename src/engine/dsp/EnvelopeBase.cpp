@@ -1,0 +1,97 @@
+#include "engine/dsp/EnvelopeBase.h"
+
+#include "engine/dsp/Limits.h"
+
+#include <algorithm>
+
+namespace zv
+{
+void EnvelopeBase::start (double samplesPerUnit, const EnvelopeValues& shape, Sustain kind)
+{
+    const auto segment = [samplesPerUnit] (double time, double rise) -> Segment
+    {
+        const auto length = wholeSamples (samplesPerUnit * time);
+        return { (size_t) length, length > 0 ? rise / length : 0.0 };
+    };
+
+    segments[attack] = segment (shape.attack, 1.0);
+    segments[hold] = segment (shape.hold, 0.0);
+    segments[decay] = segment (shape.decay, shape.sustain - 1.0);
+    segments[releasing] = segment (shape.release, -shape.sustain);
+
+    const auto taken =
+        segments[attack].length + segments[hold].length + segments[decay].length + segments[releasing].length;
+
+    segments[sustain].length =
+        kind == Sustain::untilReleased ? endless : (size_t) wholeSamples (samplesPerUnit - (double) taken);
+
+    stage = attack;
+    elapsed = 0;
+    stageStartLevel = segments[attack].length == 0 ? 1.0 : 0.0;
+}
+
+Signal<> EnvelopeBase::next (size_t length)
+{
+    if (length == 0)
+        return level();
+
+    leaveFinishedStages();
+
+    if (const auto [stageLength, slope] = segments[stage]; length <= stageLength - elapsed)
+    {
+        const auto before = (double) elapsed;
+        elapsed += length;
+
+        if (slope == 0.0)
+            return stageStartLevel;
+
+        return { length, [before, slope = slope, from = stageStartLevel] (size_t i)
+                 { return limit (from + (before + (int) i) * slope, 0.0, 1.0); } };
+    }
+
+    return { length, [this] (size_t)
+             {
+                 leaveFinishedStages();
+                 const auto heard = level();
+                 ++elapsed;
+                 return heard;
+             } };
+}
+
+size_t EnvelopeBase::samplesUntilDone (size_t atMost) const
+{
+    if (isDone())
+        return 0;
+
+    auto count = segments[stage].length - elapsed + 1;
+
+    for (auto later = stage + 1; later < done && count < atMost; ++later)
+        count += segments[later].length;
+
+    return std::min (count, atMost);
+}
+
+void EnvelopeBase::release()
+{
+    if (stage < releasing)
+        enter (releasing);
+}
+
+double EnvelopeBase::level() const
+{
+    return limit (stageStartLevel + (double) elapsed * segments[stage].slope, 0.0, 1.0);
+}
+
+void EnvelopeBase::enter (size_t newStage)
+{
+    stageStartLevel = level();
+    stage = newStage;
+    elapsed = 0;
+}
+
+void EnvelopeBase::leaveFinishedStages()
+{
+    while (elapsed == segments[stage].length)
+        enter (stage + 1);
+}
+} // namespace zv

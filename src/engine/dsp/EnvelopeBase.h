@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/dsp/Signal.h"
+#include "model/StepValues.h"
+
+#include <array>
+
+namespace zv
+{
+/** An envelope of straight attack, hold, decay, sustain and release stages, between 0 and 1. Audio thread.
+
+    Each sample hears the level that the samples before it have reached. The sample after the last one of the release
+    finds the envelope done, and from there on the level stays as it is.
+*/
+class EnvelopeBase
+{
+public:
+    /** The levels of the next samples. */
+    Signal<> next (size_t length);
+
+    /** How many more samples it takes to be done, the one that finds it so included, but at most the given number. */
+    size_t samplesUntilDone (size_t atMost) const;
+
+    /** Starts the release, at the slope and length prepared for it whatever the level is now. */
+    void release();
+
+    bool isDone() const { return stage == done; }
+
+protected:
+    enum class Sustain
+    {
+        fillsTheUnit,
+        untilReleased
+    };
+
+    /** Starts the attack. A stage time of 1 lasts samplesPerUnit. */
+    void start (double samplesPerUnit, const EnvelopeValues&, Sustain);
+
+private:
+    enum Stage : size_t
+    {
+        attack,
+        hold,
+        decay,
+        sustain,
+        releasing,
+        done
+    };
+
+    struct Segment
+    {
+        size_t length = 0;
+        double slope = 0.0;
+    };
+
+    static constexpr auto endless = ~size_t {} / 2;
+
+    double level() const;
+    void enter (size_t newStage);
+    void leaveFinishedStages();
+
+    std::array<Segment, done + 1> segments { { {}, {}, {}, {}, {}, { endless, 0.0 } } };
+    size_t stage = done, elapsed = 0;
+    double stageStartLevel = 0.0;
+};
+
+namespace FixedLength
+{
+/** Fits all its stages into one note, and ends by itself. */
+class Envelope final : public EnvelopeBase
+{
+public:
+    /** The stage times are fractions of the note. */
+    void prepare (int lengthSamples, const EnvelopeValues& shape)
+    {
+        start (lengthSamples, shape, Sustain::fillsTheUnit);
+    }
+};
+} // namespace FixedLength
+
+namespace FreeTime
+{
+/** Sustains until it is released. */
+class Envelope final : public EnvelopeBase
+{
+public:
+    /** The stage times are seconds. */
+    void prepare (double sampleRate, const EnvelopeValues& shape) { start (sampleRate, shape, Sustain::untilReleased); }
+};
+} // namespace FreeTime
+} // namespace zv

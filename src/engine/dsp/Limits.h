@@ -1,0 +1,28 @@
+#pragma once
+
+#include <limits>
+#include <type_traits>
+
+/** Keeping numbers in range, whatever a host or a stored song hands in. */
+namespace zv
+{
+/** The value held within low..high; NaN gives low. */
+template <typename Number>
+constexpr Number limit (Number value, std::type_identity_t<Number> low, std::type_identity_t<Number> high)
+{
+    const auto raised = value > low ? value : low;
+    return raised < high ? raised : high;
+}
+
+/** A number of samples without its fraction: never negative, and never more than an int holds. */
+constexpr int wholeSamples (double samples)
+{
+    return (int) limit (samples, 0.0, std::numeric_limits<int>::max());
+}
+
+/** What may circulate in a feedback path: 80 dB over full scale, so that a runaway stays finite and can die down. */
+inline float limitFeedback (float sample)
+{
+    return limit (sample, -1.0e4f, 1.0e4f);
+}
+} // namespace zv

@@ -1,0 +1,185 @@
+#include "engine/dsp/PlateReverb.h"
+
+#include "engine/dsp/Limits.h"
+
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+namespace zv
+{
+namespace
+{
+// Every length here is in samples at the paper's rate.
+constexpr double paperSampleRate = 29761.0;
+constexpr float excursion = 16.0f;
+constexpr float longestPredelaySeconds = 0.1f;
+constexpr auto pi = std::numbers::pi;
+
+constexpr struct
+{
+    float length, coefficient;
+} diffuserDesigns[] { { 142, 0.75f }, { 107, 0.75f }, { 379, 0.625f }, { 277, 0.625f } };
+
+constexpr struct
+{
+    float swingingAllPass, firstDelay, secondAllPass, secondDelay, swingHz;
+} tankDesigns[] { { 1344, 8906, 3600, 7440, 1.0f }, { 1816, 8434, 5312, 6326, 0.95f } };
+} // namespace
+
+void PlateReverb::Line::allocate (double lengthSamples, double headroomSamples)
+{
+    length = (float) std::ceil (lengthSamples);
+    ring.assign (std::bit_ceil ((size_t) (length + headroomSamples) + 3), 0.0f);
+    mask = (unsigned) ring.size() - 1;
+    end = length;
+}
+
+inline float PlateReverb::Line::read (unsigned now, Tap tap) const
+{
+    const auto newer = ring[(now - 1 - tap.whole) & mask];
+    const auto older = ring[(now - 2 - tap.whole) & mask];
+    return newer + tap.fraction * (older - newer);
+}
+
+inline float PlateReverb::Line::delay (unsigned now, float input)
+{
+    const auto delayed = read (now, end);
+    ring[now & mask] = input;
+    return delayed;
+}
+
+inline float PlateReverb::Line::allPass (unsigned now, float input, float coefficient)
+{
+    const auto delayed = read (now, end);
+    const auto fed = input + coefficient * delayed;
+    ring[now & mask] = fed;
+    return delayed - coefficient * fed;
+}
+
+void PlateReverb::LowPass::setFrequency (float hz, float rate)
+{
+    pole = (float) std::exp (-2.0 * pi * limit (hz, 16.0f, 20000.0f) / rate);
+}
+
+/** A sine, near enough: a parabola with one correction. */
+inline float PlateReverb::TankHalf::nextSwing()
+{
+    const auto parabola = 1.2732395f * phase - 0.40528473f * phase * std::abs (phase);
+
+    phase += phaseIncrement;
+
+    if (phase > pi)
+        phase = (float) -pi;
+
+    return 0.225f * (parabola * std::abs (parabola) - parabola) + parabola;
+}
+
+void PlateReverb::setSampleRate (double newSampleRate)
+{
+    sampleRate = (float) newSampleRate;
+    rateScale = (float) (sampleRate / paperSampleRate);
+
+    predelay.allocate (sampleRate * longestPredelaySeconds);
+    bandwidth = {};
+
+    for (size_t i = 0; i < diffusers.size(); ++i)
+        diffusers[i].allocate (rateScale * diffuserDesigns[i].length);
+
+    for (size_t i = 0; i < tank.size(); ++i)
+    {
+        const auto& design = tankDesigns[i];
+        auto& half = tank[i] = {};
+
+        half.swingingAllPass.allocate (rateScale * design.swingingAllPass, rateScale * excursion);
+        half.firstDelay.allocate (rateScale * design.firstDelay);
+        half.secondAllPass.allocate (rateScale * design.secondAllPass);
+        half.secondDelay.allocate (rateScale * design.secondDelay);
+        half.phase = (float) -pi;
+        half.phaseIncrement = (float) (2.0 * pi * design.swingHz / sampleRate);
+    }
+}
+
+void PlateReverb::setParameters (float size, float newDecay, float predelaySeconds, float lowpassHz, float dampingHz)
+{
+    sizeScale = limit (size, 0.0f, 2.0f) * 0.5f;
+    decay = limit (newDecay, 0.0f, 0.9999999f);
+    decayDiffusion = (float) limit (decay + 0.15, 0.25, 0.5);
+    predelay.end = limit (predelaySeconds, 0.0f, longestPredelaySeconds) * sampleRate;
+    bandwidth.setFrequency (lowpassHz, sampleRate);
+
+    for (auto& half : tank)
+    {
+        half.damping.setFrequency (dampingHz, sampleRate);
+
+        for (auto* line : { &half.firstDelay, &half.secondAllPass, &half.secondDelay })
+            line->end = line->length * sizeScale;
+    }
+
+    placeOutputTaps();
+}
+
+void PlateReverb::placeOutputTaps()
+{
+    const auto tap = [this] (float sign, const Line& line, float position)
+    { return OutputTap { &line, rateScale * position * sizeScale, sign }; };
+
+    const auto& [a, b] = tank;
+
+    leftTaps = { tap (+1, b.firstDelay, 266),   tap (+1, b.firstDelay, 2974), tap (-1, b.secondAllPass, 1913),
+                 tap (+1, b.secondDelay, 1996), tap (-1, a.firstDelay, 1990), tap (-1, a.secondAllPass, 187),
+                 tap (-1, a.secondDelay, 1066) };
+
+    rightTaps = { tap (+1, a.firstDelay, 353),   tap (+1, a.firstDelay, 3627), tap (-1, a.secondAllPass, 1228),
+                  tap (+1, a.secondDelay, 2673), tap (-1, b.firstDelay, 2111), tap (-1, b.secondAllPass, 335),
+                  tap (-1, b.secondDelay, 121) };
+}
+
+inline float PlateReverb::diffuse (float input)
+{
+    auto signal = bandwidth.process (predelay.delay (now, input));
+
+    for (size_t i = 0; i < diffusers.size(); ++i)
+        signal = diffusers[i].allPass (now, signal, diffuserDesigns[i].coefficient);
+
+    return signal;
+}
+
+inline void PlateReverb::circulate (TankHalf& half, float input)
+{
+    auto& swinging = half.swingingAllPass;
+    swinging.end = swinging.length * sizeScale - rateScale * excursion * sizeScale * half.nextSwing();
+
+    const auto delayed = half.firstDelay.delay (now, swinging.allPass (now, input, -0.7f));
+    const auto damped = half.damping.process (delayed) * decay;
+    half.output = half.secondDelay.delay (now, half.secondAllPass.allPass (now, damped, decayDiffusion));
+}
+
+inline float PlateReverb::sum (const OutputTaps& taps) const
+{
+    auto total = 0.0f;
+
+    for (const auto& tap : taps)
+        total += tap.sign * tap.line->read (now, tap.place);
+
+    return total;
+}
+
+void PlateReverb::process (std::span<Frame> frames)
+{
+    auto& [a, b] = tank;
+
+    for (auto& frame : frames)
+    {
+        const auto diffused = diffuse (frame.left + frame.right);
+        const auto intoA = diffused + decay * b.output;
+        const auto intoB = diffused + decay * a.output;
+
+        circulate (a, intoA);
+        circulate (b, intoB);
+        ++now;
+
+        frame = { sum (leftTaps), sum (rightTaps) };
+    }
+}
+} // namespace zv

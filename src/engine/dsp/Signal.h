@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace zv
+{
+/** The engine renders in runs: stretches of at most this many samples in which no MIDI event and no step falls. */
+inline constexpr size_t maxRunLength = 128;
+
+/** A value for each sample of a run.
+
+    Most values stand still most of the time. Such a signal is steady: it holds a single value, and whatever follows
+    from steady signals alone is worked out once for the run (see combine).
+*/
+template <typename Value = double>
+class Signal
+{
+public:
+    /** A steady signal. */
+    Signal (Value value = {}) { values[0] = value; }
+
+    /** A moving signal whose value at each sample is valueAt (index), asked for in rising order. */
+    template <typename Function>
+    Signal (size_t length, Function&& valueAt) : steady (false)
+    {
+        values[0] = {};
+
+        for (size_t i = 0; i < length; ++i)
+            values[i] = valueAt (i);
+    }
+
+    /** Fills the signal sample by sample, from index 0. It stays steady for as long as the values are equal. */
+    void record (size_t index, Value value)
+    {
+        values[index] = value;
+        steady = index == 0 || (steady && value == values[0]);
+    }
+
+    bool isSteady() const { return steady; }
+    const Value& operator[] (size_t index) const { return steady ? values[0] : values[index]; }
+
+private:
+    std::array<Value, maxRunLength> values;
+    bool steady = true;
+};
+
+/** The signal that a formula makes of other signals, sample by sample. */
+template <typename Formula, typename... Values>
+auto combine (size_t length, Formula&& formula, const Signal<Values>&... inputs)
+{
+    using Result = Signal<decltype (formula (inputs[0]...))>;
+
+    if ((inputs.isSteady() && ...))
+        return Result (formula (inputs[0]...));
+
+    return Result (length, [&] (size_t i) { return formula (inputs[i]...); });
+}
+} // namespace zv

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/dsp/FilterTuning.h"
+#include "engine/dsp/SoftClipper.h"
+#include "engine/dsp/StepEnvelope.h"
+#include "engine/inserts/InsertRack.h"
+#include "engine/voices/Note.h"
+#include "engine/voices/Playhead.h"
+#include "model/DocumentOwner.h"
+
+namespace zv
+{
+/** What moves all voices alike during a run. */
+struct VoiceControls
+{
+    const SlotSignals& sums;
+    const Signal<>& cutoffShift; // the filter offset and the routes to the cutoff, on the cutoff scale
+    const FilterTuning& tuning;
+};
+
+/** A voice: sample, filter, amplifier, soft clip and insert. The two kinds differ in how they move through the sample.
+    Audio thread, except for prepare.
+*/
+class NoteBase
+{
+public:
+    virtual ~NoteBase() = default;
+
+    /** Allocates the inserts' memory and silences the voice. */
+    void prepare (double newSampleRate);
+
+    void start (const Note&);
+
+    /** Sends all three envelopes into their release. */
+    void release();
+
+    /** Adds one run of the voice to the mix. */
+    void render (std::span<Frame> mix, const VoiceControls&);
+
+    /** True once the amplitude envelope has ended, and from the start for a note without a sample. */
+    bool isFinished() const { return note.audio == nullptr; }
+
+    /** Only while the voice is not finished. */
+    VoicePosition getPosition() const { return { note.audio->getKey(), playhead.position, note.rowId }; }
+
+protected:
+    /** The playhead has been put at the note's first place. */
+    virtual void beginRange (const PlayRange&) = 0;
+
+    /** Reads the sample at these rates, in frames per sample. Returns how many frames there were before its end. */
+    virtual size_t readSample (std::span<Frame>, const Signal<>& rates) = 0;
+
+    /** Does that for a kind of voice whose steer (Playhead&) keeps the playhead in bounds, or gives false at the end.
+        A loop's fade lasts fadeFrames at a rate of 1.
+    */
+    template <typename Steer>
+    size_t readSteered (std::span<Frame> frames, const Signal<>& rates, double fadeFrames, Steer&& steer)
+    {
+        auto head = playhead; // a local copy can live in registers
+        size_t i = 0;
+
+        for (; i < frames.size() && steer (head); ++i)
+        {
+            frames[i] = fadeFrames > 0.0 ? head.readFading (fadeFrames * rates[i]) : head.read();
+            head.advance (rates[i]);
+        }
+
+        playhead = head;
+        return i;
+    }
+
+private:
+    size_t play (std::span<Frame>, const VoiceControls&);
+    Signal<> nextRates (size_t length, const Signal<>& pitchSum);
+    void applyFilter (std::span<Frame>, const VoiceControls&);
+    void applyGain (std::span<Frame>, const Signal<>& panSum);
+
+    Note note;
+    Playhead playhead;
+    bool isPlaying = false; // false once a one-shot has reached its end
+    double sampleRate = 44100.0, recordedRate = 1.0;
+
+    StepEnvelope amplitudeEnvelope, pitchEnvelope, filterEnvelope;
+    StateVariableFilter filter;
+    SoftClipper clipper;
+    InsertRack inserts;
+};
+} // namespace zv

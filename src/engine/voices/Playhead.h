@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/dsp/Frame.h"
+#include "engine/dsp/Limits.h"
+#include "samples/AudioData.h"
+
+namespace zv
+{
+/** A voice's place in its sample, with a partner that plays on from where the last jump left, for fading across. */
+class Playhead
+{
+public:
+    Playhead() = default;
+
+    /** The data must have frames. */
+    Playhead (const AudioData& data, double firstPosition, bool backwards)
+        : position (firstPosition),
+          left (data.getBuffer().getReadPointer (0)),
+          right (data.getBuffer().getReadPointer (1)),
+          lastFrame (data.getNumFrames() - 1),
+          direction (backwards ? -1 : 1),
+          partner (firstPosition)
+    {
+    }
+
+    bool isForward() const { return direction > 0; }
+    void turnRound() { direction = -direction; }
+
+    /** Goes to a place, or to the last frame if that is nearer. */
+    void moveTo (double place) { position = std::min (place, (double) lastFrame); }
+
+    /** Goes round a loop of that length, arriving at the given place. */
+    void wrapTo (double place, double loopLength)
+    {
+        partner = position;
+        fadeProgress -= loopLength;
+        moveTo (place);
+    }
+
+    /** Goes to a place and begins a new fade. */
+    void jumpTo (double place)
+    {
+        partner = std::exchange (position, place);
+        fadeProgress = 0.0;
+    }
+
+    Frame read() const { return readAt (position); }
+
+    Frame readFading (double fadeLength) const
+    {
+        if (fadeProgress >= fadeLength)
+            return read();
+
+        const auto weight = (float) limit (fadeProgress / fadeLength, 0.0, 1.0);
+        return read() * weight + readAt (partner) * (1.0f - weight);
+    }
+
+    void advance (double rate)
+    {
+        fadeProgress += rate;
+        position += direction * rate;
+        partner += direction * rate;
+    }
+
+    double position = 0.0; // in frames; a place outside the sample reads the nearest frame
+
+private:
+    /** Interpolates towards the next frame in the direction of play. */
+    Frame readAt (double place) const
+    {
+        const auto inside = limit (place, 0.0, lastFrame);
+        const auto here = (int) inside;
+        const auto next = limit (here + direction, 0, lastFrame);
+        const Frame a { left[here], right[here] }, b { left[next], right[next] };
+
+        return a + (b - a) * (float) (inside - here);
+    }
+
+    const float *left = nullptr, *right = nullptr;
+    int lastFrame = 0, direction = 1;
+    double partner = 0.0, fadeProgress = 0.0;
+};
+} // namespace zv

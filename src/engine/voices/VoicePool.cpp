@@ -1,0 +1,101 @@
+#include "engine/voices/VoicePool.h"
+
+#include "engine/voices/StandardNote.h"
+#include "engine/voices/StretchNote.h"
+
+namespace zv
+{
+VoicePool::VoicePool()
+{
+    for (size_t i = 0; i < voicesPerKind; ++i)
+    {
+        voices[kindFor (PlayMode::forwards)].push_back (std::make_unique<StandardNote>());
+        voices[kindFor (PlayMode::stretchForwards)].push_back (std::make_unique<StretchNote>());
+    }
+
+    activeVoices.reserve (numKinds * voicesPerKind);
+    stopAll(); // which also gives the free lists all the room they will ever need
+}
+
+void VoicePool::prepare (double sampleRate)
+{
+    tuning.prepare (sampleRate);
+
+    for (const auto& kind : voices)
+        for (const auto& voice : kind)
+            voice->prepare (sampleRate);
+
+    stopAll();
+    endBlock();
+}
+
+void VoicePool::start (PlayMode mode, const Note& note)
+{
+    jassert (hasFreeVoice (mode));
+
+    if (! activeVoices.empty())
+        activeVoices.back().voice->release();
+
+    const auto kind = kindFor (mode);
+    activeVoices.push_back ({ freeVoices[kind].back(), kind });
+    freeVoices[kind].pop_back();
+    activeVoices.back().voice->start (note);
+}
+
+void VoicePool::releaseAll()
+{
+    for (const auto& active : activeVoices)
+        active.voice->release();
+}
+
+void VoicePool::stopAll()
+{
+    activeVoices.clear();
+
+    for (size_t kind = 0; kind < numKinds; ++kind)
+    {
+        freeVoices[kind].clear();
+
+        for (const auto& voice : voices[kind])
+            freeVoices[kind].push_back (voice.get());
+    }
+}
+
+void VoicePool::render (std::span<Frame> mix, const SlotSignals& sums, const Signal<>& filterOffset)
+{
+    const auto cutoffShift = combine (mix.size(), std::plus(), sums[Slot::cutoff], filterOffset);
+
+    for (const auto& active : activeVoices)
+        active.voice->render (mix, { sums, cutoffShift, tuning });
+}
+
+void VoicePool::endBlock()
+{
+    const auto isFinished = [] (const ActiveVoice& active) { return active.voice->isFinished(); };
+
+    for (const auto& active : activeVoices)
+        if (isFinished (active))
+            freeVoices[active.kind].push_back (active.voice);
+
+    std::erase_if (activeVoices, isFinished);
+
+    anyActive = ! activeVoices.empty();
+    positions.publish (
+        [this] (Positions& spare)
+        {
+            spare.size = 0;
+
+            for (const auto& active : activeVoices)
+                spare.items[spare.size++] = active.voice->getPosition();
+        });
+}
+
+std::vector<VoicePosition> VoicePool::getVoicePositions()
+{
+    const juce::ScopedLock lock (positionReaderLock);
+    positions.takeUp();
+
+    const auto& [items, size] = positions.current();
+    return { items.begin(), items.begin() + (std::ptrdiff_t) size };
+}
+} // namespace zv
