@@ -13,12 +13,12 @@ import numpy as np
 from canvas import BLACK, LIGHT, WHITE, Canvas, cover, facing, mix, outline, ramp, rgb
 
 # The code turns this hue of 21 degrees into green (+80), lime (+60), amber (+25) and red (-20, -25).
-EMBER = rgb(0xFF7226)
+EMBER = rgb(0xFA7A33)
 EMBER_CORE = rgb(0xFFB48C)
 
 Finish = namedtuple("Finish", "skirt_low skirt_high face_low face_high sheen rim")
 
-GRAPHITE = Finish(rgb(0x101114), rgb(0x4A4E57), rgb(0x24262B), rgb(0x444850), sheen=0.075, rim=0.55)
+GRAPHITE = Finish(rgb(0x191B1F), rgb(0x585D68), rgb(0x292C32), rgb(0x4B505A), sheen=0.09, rim=0.6)
 PORCELAIN = Finish(rgb(0x74777E), rgb(0xF1F2F4), rgb(0xC3C5CA), rgb(0xE9EAEC), sheen=0.30, rim=1.0)
 ALUMINIUM = Finish(rgb(0x5C6068), rgb(0xE4E7EC), rgb(0x9DA1A9), rgb(0xC9CCD2), sheen=0.60, rim=1.0)
 SOCKET = rgb(0x0B0C0E)
@@ -111,13 +111,13 @@ def unlit_dot():
 
 
 def light(c, radius, reach):
-    c.paint(EMBER, 0.55 * ramp(c.radius, reach, 0) ** 2.5)
+    c.paint(EMBER, 0.42 * ramp(c.radius, reach, 0) ** 2.5)
     c.fill(c.disc(radius), mix(EMBER, EMBER_CORE, 0.8 * ramp(c.radius, radius * 0.85, 0)))
 
 
 def lit_dot():
     c = Canvas(81)
-    light(c, 8.2, 36)
+    light(c, 8, 32)
     return c
 
 
@@ -152,8 +152,8 @@ def socket(c, shape, lip):
 def switch_track(vertical):
     """A whole track of two 39-pixel caps and a middle, centred where the code slides the handle."""
     c = Canvas(95, 154, origin=(47, 77)) if vertical else Canvas(154, 95, origin=(77, 44))
-    half_size = (lambda across, along: (across, along) if vertical else (along, across))
-    socket(c, c.box(*half_size(34, 72), 34), 4)
+
+    socket(c, c.box(34, 72, 34) if vertical else c.box(72, 34, 34), 4)
     return c
 
 

@@ -140,7 +140,7 @@ TEST_F (Dialog, TheCreditsRollWhileShownAndObeyTheMouse)
 
     const auto settledPixelsPer40Ticks = [&]
     {
-        roll (24);
+        roll (34);
         return roll (40);
     };
 

@@ -130,7 +130,7 @@ TEST (HslAdjustment, TurnsSaturatesAndLightens)
     {
         auto image = plain (Colour (c.colour));
         applyHslAdjustment (image, c.hue, c.saturation, c.lightness);
-        EXPECT_EQ (image.getPixelAt (15, 15).toString(), Colour (c.expected).toString());
+        EXPECT_EQ (image.getPixelAt (15, 15).toString(), plain (Colour (c.expected)).getPixelAt (0, 0).toString());
     }
 
     auto withoutAlpha = plain (juce::Colours::red, Image::RGB);

@@ -155,6 +155,10 @@ TEST_F (NumberField, FollowsTheWidthOfItsTextUnlessThatIsFixed)
     EXPECT_LT (field.getWidth(), twoDigits);
     EXPECT_EQ (field.getHeight(), 15);
 
+    doubleClick (field);
+    typeText ("12.345");
+    EXPECT_GT (field.getWidth(), 2 * twoDigits);
+
     ScrubbableInput fixed (true, 40, true);
     fixed.getValue = field.getValue;
     fixed.valueToText = field.valueToText;

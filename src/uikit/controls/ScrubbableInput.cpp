@@ -12,10 +12,13 @@ ScrubbableInput::ScrubbableInput (bool hasFixedWidth, int width, bool isCompact)
 {
     textEditor.setJustification (getJustification());
     textEditor.setFont (font);
+    textEditor.setBorder ({});
+    textEditor.setIndents (textEditor.getLeftIndent(), 0);
     textEditor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
     textEditor.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
     textEditor.onReturnKey = textEditor.onFocusLost = [this] { commitTextEditor(); };
     textEditor.onEscapeKey = [this] { closeTextEditor(); };
+    textEditor.onTextChange = [this] { updateText(); };
     addChildComponent (textEditor);
 
     setRepaintsOnMouseActivity (true);
@@ -27,15 +30,7 @@ ScrubbableInput::ScrubbableInput (bool hasFixedWidth, int width, bool isCompact)
 
 void ScrubbableInput::updateText()
 {
-    const auto value = getValue();
-
-    // Owners refresh in answer to the scrub's own edits; taking their rounded value back would stall a slow drag.
-    if (! isTimerRunning())
-        dragValue = value;
-
-    if (! editing)
-        fitWidthTo (valueToText (value));
-
+    fitWidthTo (editing ? textEditor.getText() : valueToText (getValue()));
     repaint();
 }
 
@@ -81,6 +76,7 @@ void ScrubbableInput::mouseUp (const juce::MouseEvent& event)
     }
 
     dragging = false;
+    updateText();
     juce::NullCheckedInvocation::invoke (onDragEnd);
 }
 
@@ -88,9 +84,8 @@ void ScrubbableInput::mouseWheelMove (const juce::MouseEvent& event, const juce:
 {
     const auto notch = wheel.deltaY > 0.0f ? step : wheel.deltaY < 0.0f ? -step : 0.0f;
 
-    dragValue = clampToRange (getValue() + (event.mods.isShiftDown() ? wheel.deltaX : notch));
-    setValue (dragValue);
-    repaint();
+    setValue (clampToRange (getValue() + (event.mods.isShiftDown() ? wheel.deltaX : notch)));
+    updateText();
 }
 
 void ScrubbableInput::enablementChanged()
@@ -125,6 +120,8 @@ void ScrubbableInput::timerCallback()
 void ScrubbableInput::showTextEditor()
 {
     editing = true;
+    textEditor.applyColourToAllText (normalColour);
+    textEditor.setColour (juce::CaretComponent::caretColourId, normalColour);
     textEditor.setText (valueToText (getValue()), false);
     textEditor.setVisible (true);
     textEditor.grabKeyboardFocus();
@@ -141,6 +138,7 @@ void ScrubbableInput::commitTextEditor()
     const auto text = textEditor.getText();
     setValue (clampToRange (textToValue ? textToValue (text) : text.getFloatValue()));
     closeTextEditor();
+    updateText();
     juce::NullCheckedInvocation::invoke (onValueCommitted);
 }
 

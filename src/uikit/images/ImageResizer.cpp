@@ -8,19 +8,13 @@ namespace hwk::UIKit
 {
 namespace
 {
-/** Two lobes stay sharp without the halo that a longer window draws round hard edges. */
+/** Two lobes under a Hann window stay sharp without the halo that a wider window draws round hard edges. */
 constexpr double lobes = 2.0;
 
-double lanczos (double x)
+double windowedSinc (double x)
 {
-    const auto sinc = [] (double t)
-    {
-        return std::abs (t) < 1.0e-9
-                   ? 1.0
-                   : std::sin (juce::MathConstants<double>::pi * t) / (juce::MathConstants<double>::pi * t);
-    };
-
-    return sinc (x) * sinc (x / lobes);
+    const auto angle = juce::MathConstants<double>::pi * x;
+    return std::abs (angle) < 1.0e-9 ? 1.0 : std::sin (angle) / angle * (0.5 + 0.5 * std::cos (angle / lobes));
 }
 
 /** The weights, summing to one, of the run of source pixels that makes up one target pixel. */
@@ -44,7 +38,7 @@ std::vector<Taps> makeTaps (int sourceLength, int targetLength)
         auto total = 0.0f;
 
         for (int source = taps.first; source <= last; ++source)
-            total += taps.weights.emplace_back ((float) lanczos ((source - centre) / spread));
+            total += taps.weights.emplace_back ((float) windowedSinc ((source - centre) / spread));
 
         for (auto& weight : taps.weights)
             weight /= total;
