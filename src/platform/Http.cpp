@@ -125,11 +125,13 @@ private:
     static size_t write (char* data, size_t, size_t size, void* context)
     {
         const auto& request = *static_cast<Request*> (context);
-        const auto taken =
-            request.getInfo<long> (CURLINFO_RESPONSE_CODE) == HttpResponse::ok
-            && request.receive (data, size, request.getInfo<curl_off_t> (CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
 
-        return taken ? size : 0;
+        // Other bodies are dropped, not refused: libcurl tells a redirect's target only after a whole transfer.
+        if (request.getInfo<long> (CURLINFO_RESPONSE_CODE) != HttpResponse::ok)
+            return size;
+
+        return request.receive (data, size, request.getInfo<curl_off_t> (CURLINFO_CONTENT_LENGTH_DOWNLOAD_T)) ? size
+                                                                                                              : 0;
     }
 
     const HttpReceiver& receive;

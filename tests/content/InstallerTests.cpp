@@ -4,6 +4,8 @@
 #include "editor/content/ContentWindow.h"
 #include "platform/Folders.h"
 #include "support/BuildPaths.h"
+#include "support/Components.h"
+#include "support/Input.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
 
@@ -89,17 +91,6 @@ void installOldContent()
     write ("Samples/Mine/take.wav", "the user's own");
 }
 
-template <typename Child>
-Child* childOf (juce::Component& parent, const juce::String& name = {})
-{
-    for (auto* child : parent.getChildren())
-        if (auto* found = dynamic_cast<Child*> (child);
-            found != nullptr && (name.isEmpty() || child->getName() == name))
-            return found;
-
-    return nullptr;
-}
-
 class Installer : public testing::Test
 {
 protected:
@@ -107,7 +98,9 @@ protected:
     {
         layout->loadSkin ("Default");
         useHost ("http://" + server.getHost());
+        modal.setSize (500, 300);
         openWindow();
+        screen.emplace (modal);
     }
 
     ~Installer() override
@@ -126,31 +119,46 @@ protected:
     {
         modal.close();
         window = std::make_unique<ContentWindow> (modal);
-        modal.show ({ .flags = hwk::ModalFlags::okButton,
+        modal.show ({ .flags = hwk::ModalFlags::okButton | hwk::ModalFlags::title,
                       .width = 400,
                       .height = 250,
                       .content = window.get(),
                       .noFade = true });
     }
 
-    juce::Button& okButton() { return *childOf<hwk::OKButton> (modal); }
-    juce::Button* openButton() { return childOf<juce::Button> (*window, "Open Factory Content Location"); }
-    juce::Button& downloadButton() { return *childOf<juce::Button> (*window, "Download Factory Content"); }
-    const DownloadProgress::Status& status() { return childOf<DownloadProgress> (*window)->getStatus(); }
+    /** The visible button of that name, or null. */
+    juce::Button* button (const juce::String& name)
+    {
+        for (auto* candidate : findAll<juce::TextButton> (*window))
+            if (candidate->getButtonText() == name)
+                return candidate;
+
+        return nullptr;
+    }
+
+    juce::Button* openButton() { return button ("Open Factory Content Location"); }
+    juce::Button* downloadButton() { return button ("Download Factory Content"); }
+    bool canClose() { return find<hwk::OKButton> (modal).isEnabled(); }
+    const DownloadProgress::Status& status() { return find<DownloadProgress> (*window).getStatus(); }
+
+    void pressDownload()
+    {
+        ASSERT_NE (downloadButton(), nullptr);
+        click (*downloadButton());
+    }
 
     /** Presses Download and gives the line that is shown in the end. */
     juce::String download()
     {
-        EXPECT_TRUE (downloadButton().isVisible());
-        downloadButton().onClick();
-        EXPECT_FALSE (okButton().isEnabled() || downloadButton().isVisible());
-        EXPECT_TRUE (waitUntil ([this] { return okButton().isEnabled(); }));
+        pressDownload();
+        EXPECT_TRUE (waitUntil ([this] { return canClose(); }));
         return status().getText();
     }
 
     const std::shared_ptr<hwk::LayoutHelperWrapper> layout = hwk::LayoutHelperWrapper::getInstance();
     HttpServer server;
     hwk::Modal modal;
+    std::optional<Window> screen;
     std::unique_ptr<ContentWindow> window;
 };
 
@@ -160,12 +168,12 @@ TEST_F (Installer, InstallsTheProjectsOwnArchiveThroughARedirect)
     server.serve ("/mirror/content.zip",
                   HttpServer::withBody (bytesOf (distFolder().getChildFile ("Zentrova_Factory_Content.zip"))));
     EXPECT_FALSE (ContentWindow::isContentInstalled());
-    EXPECT_FALSE (downloadButton().getBounds().isEmpty());
 
     EXPECT_EQ (download(), installedText);
 
     EXPECT_TRUE (ContentWindow::isContentInstalled());
-    EXPECT_FALSE (downloadButton().isVisible());
+    EXPECT_EQ (downloadButton(), nullptr);
+    takePicture (modal, "content-installed");
     EXPECT_EQ (inventoryOf (platform::contentFolder()), inventoryOf (builtContentFolder()));
 }
 
@@ -226,6 +234,7 @@ TEST_F (Installer, TellsOfAContentFolderThatCannotBeMade)
     server.serve (archivePath, HttpServer::withBody (updateZip()));
 
     EXPECT_EQ (download(), "Could not write to the content folder");
+    takePicture (modal, "content-failed");
 }
 
 TEST_F (Installer, MakesNoRequestWithoutASafeServer)
@@ -277,7 +286,9 @@ TEST_F (Installer, OffersAnUpdateOnlyForAHigherVersionInASuccessfulAnswer)
 
         EXPECT_EQ (called, offered);
         EXPECT_EQ (openButton() == nullptr, offered);
-        EXPECT_EQ (childOf<juce::Label> (*window, "newContent") != nullptr, offered);
+        EXPECT_EQ (findAll<juce::Label> (*window).empty(), ! offered);
+        if (offered)
+            takePicture (modal, "content-update");
     }
 }
 
@@ -287,10 +298,12 @@ TEST_F (Installer, ClosingHangsUpOnAStalledServer)
     server.serve (archivePath, quarter);
     server.serve (versionPath, quarter);
 
-    downloadButton().onClick();
+    pressDownload();
     ASSERT_TRUE (waitUntil ([this] { return status().fraction == 0.25f; }));
     EXPECT_EQ (status().getText(), "Downloading Factory Content");
-    EXPECT_FALSE (openButton()->isEnabled());
+    EXPECT_FALSE (canClose() || openButton()->isEnabled());
+    EXPECT_EQ (downloadButton(), nullptr);
+    takePicture (modal, "content-downloading");
     openWindow();
 
     // The server never answers a secure handshake, so the second check is closed while it connects.

@@ -146,7 +146,7 @@ Sound minorStab()
 
     for (const auto semitones : { -12, -5, 0, 3, 7, 10, 14 })
     {
-        Ensemble saws (2, 6.0, ++seed);
+        Ensemble saws (3, 7.0, ++seed);
         Filter tone;
 
         const auto note = [&, hz = noteHz (semitones)] (double t)
