@@ -76,7 +76,15 @@ void HttpServer::answer (juce::StreamingSocket& client)
         return found != answers.end() ? found->second : withBody ("Not found", 404);
     }();
 
-    client.write (reply.bytes.data(), (int) reply.bytes.size());
+    for (std::string_view rest = reply.bytes; ! rest.empty() && client.waitUntilReady (false, -1) == 1;)
+    {
+        const auto count = client.write (rest.data(), (int) rest.size());
+
+        if (count < 0)
+            return;
+
+        rest.remove_prefix ((size_t) count);
+    }
 
     while (reply.stalls && receive (client, request))
     {

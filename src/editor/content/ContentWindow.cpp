@@ -20,10 +20,11 @@ juce::File nearestExisting (const juce::File& file)
 
 ContentWindow::ContentWindow (hwk::Modal& dialog) : modal (dialog)
 {
-    openButton.setLookAndFeel (&lookAndFeel);
+    setLookAndFeel (&lookAndFeel);
     openButton.onClick = [] { nearestExisting (samplesFolder()).revealToUser(); };
     downloadButton.onClick = [this] { startDownload(); };
     updateLabel.setJustificationType (juce::Justification::centred);
+    updateLabel.setMinimumHorizontalScale (1.0f);
     progress.onEnded = [this] (bool succeeded) { installEnded (succeeded); };
 
     addAndMakeVisible (openButton);
@@ -33,7 +34,7 @@ ContentWindow::ContentWindow (hwk::Modal& dialog) : modal (dialog)
 
 ContentWindow::~ContentWindow()
 {
-    openButton.setLookAndFeel (nullptr);
+    setLookAndFeel (nullptr);
 }
 
 bool ContentWindow::isContentInstalled()
