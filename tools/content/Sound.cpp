@@ -84,6 +84,11 @@ Sound& Sound::inRoom (double size, double level)
     return *this;
 }
 
+Sound& Sound::fadeIn (double seconds)
+{
+    return transform ([seconds, frame = 0.0] (double x) mutable { return x * rise (frame++ / sampleRate, seconds); });
+}
+
 Sound& Sound::fadeOut (double seconds)
 {
     return transform ([seconds, framesLeft = (double) channels[0].size()] (double x) mutable

@@ -25,6 +25,7 @@ public:
     /** Makes the sound stereo and adds a reverberation, which ends where the sound does. Both values run to 1. */
     Sound& inRoom (double size, double level);
 
+    Sound& fadeIn (double seconds);
     Sound& fadeOut (double seconds);
 
     /** Cuts to the length and lays what rang on over the start: for rhythms that repeat. */

@@ -57,7 +57,7 @@ Sound growlBass()
                        [&] (double t)
                        {
                            const auto growl = high.highPass (std::tanh (1.5 * saws.next (bassHz)), 130.0);
-                           return (low.lowPass (growl, 2200.0, 0.9) + 0.6 * sine (t, bassHz)) * rise (t, 0.004);
+                           return (low.lowPass (growl, 3500.0, 0.9) + 0.45 * sine (t, bassHz)) * rise (t, 0.004);
                        });
     };
 

@@ -53,14 +53,22 @@ Sound kalimba()
     const std::vector<Mode> tine { { 1.0, 1.0, 2.6 },    { 2.0, 0.22, 1.4 },   { 3.0, 0.1, 0.8 },
                                    { 6.03, 0.36, 0.55 }, { 14.1, 0.14, 0.18 }, { 17.6, 0.07, 0.1 } };
 
-    return Sound (ring (2.0, middleC, tine)).add (knock (900.0, 30), 0.0, 1.2).fadeOut (0.4).peakAt (-6.0);
+    return Sound (ring (2.0, middleC, tine))
+        .add (knock (900.0, 30), 0.0, 1.2)
+        .fadeIn (0.001)
+        .fadeOut (0.4)
+        .peakAt (-6.0);
 }
 
 Sound marimba()
 {
     const std::vector<Mode> bar { { 1.0, 1.0, 1.6 }, { 3.99, 0.55, 0.55 }, { 9.95, 0.22, 0.18 }, { 17.8, 0.03, 0.04 } };
 
-    return Sound (ring (1.3, middleC, bar)).add (knock (1600.0, 31), 0.0, 0.9).fadeOut (0.3).peakAt (-6.0);
+    return Sound (ring (1.3, middleC, bar))
+        .add (knock (1600.0, 31), 0.0, 0.9)
+        .fadeIn (0.001)
+        .fadeOut (0.3)
+        .peakAt (-6.0);
 }
 
 Sound glassBell()
@@ -80,7 +88,7 @@ Sound glassBell()
                        { 11.3, 0.04, 0.15 } });
     };
 
-    return Sound (side (0.0012), side (-0.0015)).fadeOut (0.8).peakAt (-6.0);
+    return Sound (side (0.0012), side (-0.0015)).fadeIn (0.004).fadeOut (0.8).peakAt (-6.0);
 }
 
 Sound electricPiano()
@@ -101,6 +109,7 @@ Sound pluckedString()
         .add (ring (2.5, noteHz (0.015), stringModes (0.21)), 0.0, 0.7, 0.7)
         .add (body)
         .add (knock (3500.0, 33), 0.0, 0.25)
+        .highPass (70.0)
         .fadeOut (0.6)
         .peakAt (-5.0);
 }
