@@ -1,0 +1,183 @@
+#include "modules/ModuleTest.h"
+#include "support/Rig.h"
+
+using namespace zv;
+using namespace zv::test;
+using Ints = std::vector<int>;
+
+namespace
+{
+struct Sound : ModuleTest
+{
+    /** At 120 bpm and the default 48 kHz a sixty-fourth note is 1500 samples. */
+    static Audio render (const Song& song, int numSamples, const std::vector<Event>& events = { noteOn() },
+                         host::Playback::Settings settings = {})
+    {
+        const auto plugin = loadWithState (song.toXml());
+        return host::Playback (*plugin, settings).render (numSamples, toMidi (events));
+    }
+};
+} // namespace
+
+ZENTROVA_TEST_EACH_FORMAT (Sound);
+
+TEST_P (Sound, StepsLandOnTheirExactSamples)
+{
+    Song song;
+    song.addSample (clickFile (0.1f), "length='4'").addSample (clickFile (0.2f), "length='1'");
+
+    for (const auto& [timing, times] : { std::pair<int, Ints> { 0, { 0, 6000, 7500, 13500 } },
+                                         { 1, { 0, 4000, 5000, 9000, 10000, 14000 } },
+                                         { 2, { 0, 9000, 11250 } } })
+    {
+        song.parameters["timing"] = timing;
+        EXPECT_EQ (clickTimes (channelOf (render (song, 14500))), times) << timing;
+    }
+
+    // Free time counts from the step's own sample, is at least 5 ms, and hands back to the song's grid.
+    song = {};
+    song.addSample (clickFile (0.1f), "length='0' free_time='50'")
+        .addSample (clickFile (0.2f), "length='0' free_time='1'");
+    song.addSample (clickFile (0.3f), "length='2'");
+    EXPECT_EQ (clickTimes (channelOf (render (song, 7000, { noteOn (33) }))), (Ints { 33, 2433, 2673, 4500, 6900 }));
+}
+
+TEST_P (Sound, TheListsDriftAgainstEachOtherByTheirOwnRules)
+{
+    Song song;
+    song.sampleStartRule = "follow_rule='2' step_choice='2'";
+    song.addSample (clickFile (0.2f), "length='1' follow_rule='2' step_choice='3'");
+    song.addSample (clickFile (0.4f), "length='1' follow_rule='1'");
+    song.addSample (clickFile (0.8f), "length='1' follow_rule='5' step_repeat='1'");
+    song.amplitudes = { "", "pan='0.5'", "pan='0.75'", "follow_rule='4' random_choices='2'" };
+
+    const auto output = render (song, 8 * 1500);
+    EXPECT_EQ (clickLevels (channelOf (output, 1)), (Ints { 40, 20, 80, 80, 20, 80, 80, 20 }));
+    EXPECT_EQ (clickLevels (channelOf (output, 0)), (Ints { 40, 10, 20, 80, 10, 20, 80, 10 }));
+}
+
+TEST_P (Sound, TheArpeggiatorPicksTheNotes)
+{
+    const auto notesPlayed = [sine = sineFile (480.0, 48000)] (int mode, int octaves, const Ints& held, size_t numSteps)
+    {
+        auto song = Song().addSample (sine, "length='1'");
+        song.parameters = { { "arp_mode", mode }, { "arp_oct", octaves } };
+
+        std::vector<Event> events;
+
+        for (const auto note : held)
+            events.push_back (noteOn (0, note));
+
+        const auto output = render (song, (int) numSteps * 1500, events);
+        Ints notes;
+
+        for (int start = 0; start < output.getNumSamples(); start += 1500)
+        {
+            const auto hz = frequencyOf (channelOf (output, 0, start + 50, start + 1400)) * songRate;
+            notes.push_back (juce::roundToInt (60.0 + 12.0 * std::log2 (hz / 480.0)));
+        }
+
+        return notes;
+    };
+
+    const struct
+    {
+        int mode, octaves;
+        Ints held, notes;
+    } cases[] {
+        { 0, 2, { 64, 67, 60 }, { 67, 67 } },
+        { 1, 1, { 64, 67, 60 }, { 60, 64, 67, 72, 76, 79, 60 } },
+        { 2, 1, { 60, 64 }, { 60, 76, 72, 64, 60, 76 } },
+        { 3, 0, { 60, 64, 67 }, { 60, 64, 67, 64, 60, 64 } },
+        { 3, 1, { 60, 64 }, { 60, 64, 72, 76, 72, 64, 60, 64 } },
+        { 3, 2, { 60 }, { 60, 72, 84, 72, 60, 72 } },
+        { 4, 0, { 60, 64, 67 }, { 60, 64, 67, 67, 64, 60, 60, 64 } },
+        { 4, 1, { 60 }, { 60, 72, 72, 60, 60, 72 } },
+    };
+
+    for (const auto& [mode, octaves, held, notes] : cases)
+        EXPECT_EQ (notesPlayed (mode, octaves, held, notes.size()), notes) << mode << " " << octaves;
+
+    const auto random = notesPlayed (5, 1, { 60, 67 }, 90);
+    EXPECT_EQ (std::set<int> (random.begin(), random.end()), (std::set { 60, 67, 72, 79 }));
+}
+
+TEST_P (Sound, PitchIsTheSameAtAnySampleRate)
+{
+    // Note 67, a row at 57 and a tune of 8 add up to an octave.
+    for (const auto& [fileRate, hostRate] :
+         { std::pair (44100.0, 48000.0), { 48000.0, 44100.0 }, { 22050.0, 96000.0 } })
+    {
+        auto song = Song().addSample (sineFile (440.0, 30000, fileRate), "length='16' tune='8'");
+        song.pitches = { "pitch='57'" };
+
+        const auto output = render (song, 8000, { noteOn (0, 67) }, { hostRate, 512 });
+        EXPECT_NEAR (frequencyOf (channelOf (output)) * hostRate, 880.0, 0.02) << fileRate << " " << hostRate;
+    }
+}
+
+TEST_P (Sound, EchoesComeOnTime)
+{
+    auto song = Song().addSample (clickFile (0.8f), "length='64'");
+    song.amplitudes = { "pan='-1'" };
+    song.effects = { "delay_send='25'" };
+    song.parameters = { { "delay_send", 25 }, { "delay_time", 100 }, { "delay_feedback", 0.5 } };
+
+    const auto straight = render (song, 15000);
+    EXPECT_EQ (clickTimes (channelOf (straight)), (Ints { 0, 4800, 9600, 14400 }));
+    EXPECT_EQ (clickLevels (channelOf (straight)), (Ints { 80, 40, 20, 10 }));
+
+    song.parameters["delay_pingpong"] = 1;
+    const auto crossed = render (song, 15000);
+    EXPECT_EQ (clickTimes (channelOf (crossed, 0)), (Ints { 0, 4800, 14400 }));
+    EXPECT_EQ (clickTimes (channelOf (crossed, 1)), Ints { 9600 });
+
+    // Synced, the knob's travel holds 95.25 divisions: a sixteenth, an eighth, a triplet and a dotted sixteenth.
+    for (const auto& [time, samples] : { std::pair (1, 6000), { 150, 12000 }, { 3400, 4000 }, { 6770, 9000 } })
+    {
+        song.parameters = { { "delay_sync", 1 }, { "delay_time", time }, { "delay_feedback", 0 } };
+        EXPECT_EQ (clickTimes (channelOf (render (song, 15000))), (Ints { 0, samples })) << time;
+    }
+}
+
+TEST_P (Sound, ThePlatesGlobalSendHearsTheReverbButNotTheOtherWayRound)
+{
+    const auto renderSends = [click = clickFile (0.5f)] (const juce::String& stepSends, int reverbSend, int plateSend)
+    {
+        auto song = Song().addSample (click, "length='64'");
+        song.effects = { stepSends };
+        song.parameters = { { "reverb_send", reverbSend }, { "plate_send", plateSend } };
+        return render (song, 9000);
+    };
+
+    const auto bothFromTheStep = renderSends ("reverb_send='50' plate_send='50'", 0, 0);
+
+    EXPECT_GT (soundingLength (channelOf (renderSends ({}, 50, 0))), 8900);
+    EXPECT_GT (soundingLength (channelOf (renderSends ({}, 0, 50))), 8900);
+    EXPECT_LT (largestDifference (renderSends ("plate_send='50'", 50, 0), bothFromTheStep), 1e-6f);
+    EXPECT_GT (largestDifference (renderSends ("reverb_send='50'", 0, 50), bothFromTheStep), 1e-3f);
+}
+
+TEST_P (Sound, TheBlockSizeMakesNoDifference)
+{
+    Song song;
+    const auto noise = noiseFile (9000);
+
+    for (int mode = 0; mode < 12; ++mode)
+        song.addSample (noise, "free_time='23' loop_length='300' loop_fade='0.2'" + attribute ("length", mode % 2)
+                                   + attribute ("play_mode", mode));
+
+    song.amplitudes = { "amp_attack='0.3' pan='0.3'", "fixed_length='0' amp_release='0.05' amp_sustain='0.6'" };
+    song.pitches = { "pitch='63' pitch_env_amount='0.2' pitch_attack='0.4'", "pitch='55'", "" };
+    song.effects = { "delay_send='40' reverb_send='30' plate_send='30'" };
+    song.routes = { "type='1' lfo_num='5' dest_id='3' depth='0.5'" };
+    song.parameters = { { "delay_time", 30 }, { "filter_type", 4 }, { "filter_cutoff", 110 }, { "plate_send", 20 } };
+
+    const std::vector events { noteOn (1017), noteOn (7001, 67), noteOff (12345, 67), noteOff (17000) };
+    const auto reference = render (song, 20000, events, { songRate, 1000 });
+    EXPECT_GT (peakOf (reference), 0.1f);
+
+    for (const auto blockSize : { 1, 64 })
+        EXPECT_EQ (largestDifference (render (song, 20000, events, { songRate, blockSize }), reference), 0.0f)
+            << blockSize;
+}
