@@ -50,6 +50,13 @@ juce::File contentFolder()
 #endif
 }
 
+juce::Array<juce::File> listContentFolders (const juce::String& parentName)
+{
+    auto folders = contentFolder().getChildFile (parentName).findChildFiles (juce::File::findDirectories, false);
+    std::sort (folders.begin(), folders.end());
+    return folders;
+}
+
 juce::File skinFolder (const juce::String& skinName)
 {
     // The name comes from a settings file, and names one folder only.

@@ -14,6 +14,9 @@ juce::File settingsFolder();
 /** Holds the factory content: "Samples", "Presets" and "Skins". It need not exist. */
 juce::File contentFolder();
 
+/** The folders directly inside one of the content folder's own, such as "Skins", in the platform's file order. */
+juce::Array<juce::File> listContentFolders (const juce::String& parentName);
+
 /** The folder of one skin, with its "layout.data" and images. It need not exist. */
 juce::File skinFolder (const juce::String& skinName);
 } // namespace zv::platform

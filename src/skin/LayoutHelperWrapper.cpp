@@ -64,6 +64,14 @@ void LayoutHelperWrapper::loadSkin (const juce::String& skinName)
 
     if (! file.existsAsFile())
         parse (getBuiltInText());
+
+    loadedSkin = skinName;
+}
+
+juce::String LayoutHelperWrapper::getSkinName() const
+{
+    const juce::ScopedLock scope (lock);
+    return loadedSkin;
 }
 
 void LayoutHelperWrapper::parse (const juce::String& text)

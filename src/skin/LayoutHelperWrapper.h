@@ -42,6 +42,9 @@ public:
     /** Replaces the entries by the skin's, or by the built-in ones when the skin has no "layout.data". */
     void loadSkin (const juce::String& skinName);
 
+    /** The skin that was loaded last, by whichever instance of the plug-in. */
+    juce::String getSkinName() const;
+
     /** Adds the entries of a layout text. A later entry replaces an earlier one of the same name. */
     void parse (const juce::String& text);
 
@@ -67,5 +70,6 @@ private:
 
     juce::CriticalSection lock;
     std::map<std::string, Entry, std::less<>> entries;
+    juce::String loadedSkin;
 };
 } // namespace hwk

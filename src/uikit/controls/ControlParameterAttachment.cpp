@@ -24,7 +24,7 @@ auto make (Arguments... arguments)
 ControlParameterAttachment::ControlParameterAttachment (juce::AudioProcessorValueTreeState& state,
                                                         const juce::String& parameterID, ControlType type,
                                                         bool toggleable)
-    : controlType (type)
+    : controlType (type), parameter (state.getParameter (parameterID))
 {
     switch (type)
     {
@@ -42,7 +42,7 @@ ControlParameterAttachment::ControlParameterAttachment (juce::AudioProcessorValu
         case ControlType::iconButton: button = make<IconButton> (toggleable); break;
     }
 
-    if (state.getParameter (parameterID) == nullptr)
+    if (parameter == nullptr)
         return;
 
     using State = juce::AudioProcessorValueTreeState;
@@ -51,6 +51,12 @@ ControlParameterAttachment::ControlParameterAttachment (juce::AudioProcessorValu
         sliderAttachment = std::make_unique<State::SliderAttachment> (state, parameterID, *slider);
     else if (button != nullptr)
         buttonAttachment = std::make_unique<State::ButtonAttachment> (state, parameterID, *button);
+}
+
+ControlParameterAttachment::~ControlParameterAttachment()
+{
+    if (sliderAttachment != nullptr && slider->getThumbBeingDragged() >= 0)
+        parameter->endChangeGesture();
 }
 
 juce::Component* ControlParameterAttachment::getControl() const

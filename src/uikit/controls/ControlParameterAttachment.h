@@ -36,6 +36,9 @@ public:
     ControlParameterAttachment (juce::AudioProcessorValueTreeState&, const juce::String& parameterID, ControlType,
                                 bool toggleable = false);
 
+    /** Ends the host's gesture if the control is being dragged, as its release will never come. */
+    ~ControlParameterAttachment();
+
     /** The slider or the button, whichever was made. */
     juce::Component* getControl() const;
 
@@ -50,5 +53,8 @@ public:
     std::unique_ptr<juce::Button> button;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> buttonAttachment;
     const ControlType controlType;
+
+private:
+    juce::RangedAudioParameter* const parameter;
 };
 } // namespace hwk::UIKit

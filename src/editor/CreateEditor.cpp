@@ -1,6 +1,0 @@
-#include "plugin/ZentrovaAudioProcessor.h"
-
-juce::AudioProcessorEditor* ZentrovaAudioProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor (*this);
-}

@@ -1,0 +1,301 @@
+#include "editor/presets/RandomPresetName.h"
+#include "platform/Folders.h"
+#include "support/AudioFiles.h"
+#include "support/Menus.h"
+#include "support/Messages.h"
+#include "support/Scratch.h"
+#include "support/TestInstrument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace zv::test
+{
+namespace
+{
+/** A preset that can be told by the name of its first macro. */
+juce::File writePreset (const juce::File& file, const juce::String& body = {})
+{
+    EXPECT_TRUE (file.create().wasOk());
+    file.replaceWithText ("<Zentrova macro1_name=" + file.getFileNameWithoutExtension().quoted() + ">" + body
+                          + "</Zentrova>");
+    return file;
+}
+
+juce::File factoryFile (const juce::String& path)
+{
+    return platform::contentFolder().getChildFile ("Presets/" + path);
+}
+
+juce::File userFile (const juce::String& name)
+{
+    return ZentrovaAudioProcessor::getUserPresetFolder().getChildFile (name);
+}
+
+/** Keeps the framework from finding a desktop's file dialog, so that it shows its own, which a test can work. */
+class FrameworkFileDialogs
+{
+public:
+    FrameworkFileDialogs() { setenv ("PATH", "", 1); }
+    ~FrameworkFileDialogs() { setenv ("PATH", path.c_str(), 1); }
+
+private:
+    const std::string path = std::getenv ("PATH");
+};
+
+struct Presets : testing::Test, TestInstrument
+{
+    enum Button
+    {
+        factoryButton,
+        openButton,
+        saveButton
+    };
+
+    void reopen()
+    {
+        closeEditor();
+        openEditor();
+    }
+
+    juce::String barText() const { return find<hwk::PresetsWidget>().getText(); }
+    void clickButton (Button button) const { click (find<hwk::PresetButton> (button)); }
+    void previous() const { click (find<hwk::ArrowButton> (0)); }
+    void next() const { click (find<hwk::ArrowButton> (1)); }
+
+    static juce::FileBrowserComponent& fileDialog()
+    {
+        EXPECT_TRUE (waitUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+        return test::find<juce::FileBrowserComponent> (*juce::Component::getCurrentlyModalComponent());
+    }
+
+    /** No file cancels the dialog. */
+    static void answerFileDialog (const juce::File& file = {})
+    {
+        auto& browser = fileDialog();
+
+        if (file != juce::File())
+        {
+            browser.setRoot (file.getParentDirectory());
+            browser.setFileName (file.getFileName());
+        }
+
+        juce::Component::getCurrentlyModalComponent()->exitModalState (file != juce::File() ? 1 : 0);
+        deliverMessages();
+    }
+
+    void save (const std::string& entry, const juce::File& file) const
+    {
+        clickButton (saveButton);
+        chooseFromMenu (entry);
+        answerFileDialog (file);
+    }
+
+    void import (const juce::File& file) const
+    {
+        clickButton (openButton);
+        answerFileDialog (file);
+    }
+
+    /** Closes the editor's dialog, and tells whether there was one. */
+    bool acknowledgeMessage() const
+    {
+        if (findAll<hwk::Modal> (editor()).empty())
+            return false;
+
+        click (find<hwk::OKButton>());
+        return true;
+    }
+
+    FrameworkFileDialogs frameworkFileDialogs;
+};
+
+TEST_F (Presets, TheArrowsStepThroughAllPresetsAndStopAtTheEnds)
+{
+    for (const auto& file : { factoryFile ("Pads/Air.xml"), factoryFile ("Bass/Sub.xml"),
+                              factoryFile ("Bass/My.Patch.xml"), userFile ("Mine.xml") })
+        writePreset (file);
+
+    reopen();
+    EXPECT_EQ (processor.getNumPrograms(), 3);
+
+    previous();
+    EXPECT_EQ (barText(), "Default :: Init");
+
+    for (const juce::String expected :
+         { "Bass :: My.Patch", "Bass :: Sub", "Pads :: Air", "User :: Mine", "User :: Mine" })
+    {
+        next();
+        EXPECT_EQ (barText(), expected);
+        EXPECT_EQ (find<MacroLabel>().getText(), expected.fromFirstOccurrenceOf (":: ", false, false));
+    }
+
+    reopen();
+    previous();
+    EXPECT_EQ (barText(), "Pads :: Air");
+
+    clickButton (factoryButton);
+    EXPECT_EQ (menuTexts(), (Texts { "Default", "Bass", "Pads", "User presets" }));
+    chooseFromSubMenu ({ "Bass" }, "My.Patch");
+    EXPECT_EQ (processor.getMacroName (0), "My.Patch");
+
+    addSamples ({ writeWav ("a.wav", 100) });
+    previous();
+    EXPECT_EQ (barText(), "Init :: Default");
+    EXPECT_EQ (controller.getSampleListState().rowCount(), 0);
+}
+
+TEST_F (Presets, ThePositionSurvivesUserPresetsComingAndGoing)
+{
+    writePreset (userFile ("B.xml"));
+    writePreset (userFile ("D.xml"));
+    next();
+    writePreset (userFile ("A.xml"));
+    next();
+    EXPECT_EQ (barText(), "User :: D");
+
+    closeEditor();
+    userFile ("B.xml").deleteFile();
+    userFile ("D.xml").deleteFile();
+    openEditor();
+    next();
+    EXPECT_EQ (barText(), "User :: D");
+    previous();
+    EXPECT_EQ (barText(), "Init :: Default");
+}
+
+TEST_F (Presets, SavingWritesAFileThatTheListsOffer)
+{
+    processor.setPresetName ("../Up");
+    clickButton (saveButton);
+    EXPECT_EQ (menuTexts(), (Texts { "Save preset...", "Export preset..." }));
+    chooseFromMenu ("Save preset...");
+    EXPECT_EQ (fileDialog().getRoot(), ZentrovaAudioProcessor::getUserPresetFolder());
+    answerFileDialog();
+    EXPECT_EQ (barText(), "Default :: ../Up");
+
+    automate ("macro_2", 0.5f);
+    save ("Save preset...", userFile ("Lead 1.5"));
+    EXPECT_EQ (barText(), "User :: Lead 1.5");
+
+    // The file dialog cannot know that this name, with its extension, is taken.
+    automate ("macro_2", 0.25f);
+    save ("Save preset...", userFile ("Lead 1.5"));
+    click (find<hwk::CancelButton>());
+
+    clickButton (factoryButton);
+    chooseFromSubMenu ({ "User presets" }, "Lead 1.5");
+    EXPECT_NEAR (getValue ("macro_2"), 0.5f, 1.0e-3f);
+
+    automate ("macro_2", 0.25f);
+    save ("Save preset...", userFile ("Lead 1.5"));
+    click (find<hwk::OKButton>());
+    automate ("macro_2", 0.0f);
+    import (userFile ("Lead 1.5.xml"));
+    EXPECT_NEAR (getValue ("macro_2"), 0.25f, 1.0e-3f);
+}
+
+TEST_F (Presets, AnExportedBundleIsImportedFromAFolderOfAnyName)
+{
+    const auto original = writeWav ("hit.wav", 4800);
+    addSamples ({ original });
+    save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
+    EXPECT_EQ (barText(), "User :: A");
+
+    const auto folder = scratchFolder().getChildFile ("R&B <\"new\">");
+    folder.createDirectory();
+    ASSERT_TRUE (scratchFolder().getChildFile ("A.zvpreset").moveFileTo (folder.getChildFile ("A.zvpreset")));
+    juce::File (original).deleteFile();
+    clickButton (factoryButton);
+    chooseFromMenu ("Default");
+
+    import (folder.getChildFile ("A.zvpreset/A.xml"));
+    EXPECT_EQ (barText(), "User :: A");
+    EXPECT_EQ (juce::File (controller.getSampleListState().getFilename (0)),
+               folder.getChildFile ("A.zvpreset/samples/hit.wav"));
+
+    clickButton (openButton);
+    EXPECT_EQ (fileDialog().getRoot(), folder);
+    closeEditor(); // with the dialog open
+    deliverMessages();
+}
+
+TEST_F (Presets, AFailureIsReportedAndLeavesTheBarAsItWas)
+{
+    writePreset (userFile ("A.xml"));
+    userFile ("B.xml").replaceWithText ("<Zentrova><SampleList>");
+    writePreset (userFile ("C.xml"));
+    const auto blocked = scratchFolder().getChildFile ("Taken.xml");
+    blocked.createDirectory();
+    blocked.getChildFile ("inside").create();
+    scratchFolder().getChildFile ("Taken.zvpreset").create();
+
+    next();
+    takeUndoSnapshot();
+    automate ("macro_1", 0.5f);
+    takeUndoSnapshot();
+
+    const std::function<void()> attempts[] {
+        [&] { next(); },
+        [&] { next(); }, // which would reach C if the position had moved
+        [&] { import (userFile ("B.xml")); },
+        [&] { save ("Save preset...", blocked.withFileExtension ("")); },
+        [&] { save ("Export preset...", blocked.withFileExtension ("")); },
+    };
+
+    for (const auto& attempt : attempts)
+    {
+        attempt();
+        EXPECT_TRUE (acknowledgeMessage());
+        EXPECT_EQ (barText(), "User :: A *");
+        EXPECT_NEAR (getValue ("macro_1"), 0.5f, 1.0e-3f);
+    }
+}
+
+TEST_F (Presets, TheOptionsMenuCanOfferPresetsToo)
+{
+    auto& options = find<hwk::Legacy::OptionsMenu>();
+    options.showPresets = true;
+
+    click (options);
+    EXPECT_EQ (menuTexts ({ "Presets" }), (Texts { "Default", "Load preset...", "Save preset..." }));
+    chooseFromSubMenu ({ "Presets" }, "Save preset...");
+    answerFileDialog (userFile ("Kept.xml"));
+    EXPECT_EQ (barText(), "Default :: Init");
+
+    click (options);
+    chooseFromSubMenu ({ "Presets" }, "Load preset...");
+    answerFileDialog (userFile ("Kept.xml"));
+    EXPECT_EQ (barText(), "User :: Kept");
+
+    click (options);
+    chooseFromSubMenu ({ "Presets" }, "Default");
+    EXPECT_EQ (barText(), "Init :: Default");
+}
+
+TEST_F (Presets, TheDiceRenamesTheSound)
+{
+    click (find<hwk::DiceButton>());
+    EXPECT_TRUE (barText().matchesWildcard ("User :: ?* ?* *", false)) << barText();
+    EXPECT_TRUE (processor.dirty);
+}
+
+TEST (RandomPresetName, FormsItsWordsByTheRules)
+{
+    juce::StringArray words;
+
+    for (int seed = 0; seed < 8000; ++seed)
+        words.addTokens (generateRandomPresetName (juce::Random (seed * 7919LL)), false);
+
+    EXPECT_EQ (words.size(), 16000);
+
+    for (const auto* word :
+         { "Breaking", "Broke", "Amused", "Tired", "Dancing", "Old-fashioned", "Kangaroos", "Twist" })
+        EXPECT_TRUE (words.contains (word)) << word;
+
+    for (const auto* word : { "Breaked", "Danced", "Wandered", "Algebras", "Painted" })
+        EXPECT_FALSE (words.contains (word)) << word;
+}
+} // namespace
+} // namespace zv::test

@@ -1,0 +1,270 @@
+#include "platform/Folders.h"
+#include "support/AudioFiles.h"
+#include "support/Menus.h"
+#include "support/Messages.h"
+#include "support/Scratch.h"
+#include "support/TestInstrument.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::test
+{
+namespace
+{
+using hwk::Legacy::OptionsMenu;
+
+void chooseOption (TestInstrument& instrument, const Texts& path, const std::string& entry)
+{
+    click (instrument.find<OptionsMenu>());
+    chooseFromSubMenu (path, entry);
+}
+
+/** Of the backdrop between the sections, which is dark in one skin and light in the other. */
+float backdropBrightness (TestInstrument& instrument)
+{
+    return instrument.editor().createComponentSnapshot ({ 4, 4 }).getPixelAt (1, 1).getBrightness();
+}
+
+bool isFlashing (ListIndicator& indicator, int row)
+{
+    return takePicture (indicator).getPixelAt (2, 30 * row + 15).getAlpha() > 0;
+}
+
+TEST (EditorWindow, TheSizeIsChosenAndSavedFromTheMenu)
+{
+    {
+        TestInstrument instrument (std::nullopt);
+        click (instrument.find<OptionsMenu>());
+        EXPECT_EQ (menuTexts(), (Texts { "Clear all preview steps", "Themes", "UI Size", "About..." }));
+        EXPECT_EQ (tickedMenuTexts ({ "UI Size" }), Texts { "Medium" });
+        dismissMenu();
+
+        click (instrument.find<EditButton>());
+        EXPECT_EQ (instrument.find<DelaySettingsPopup>().getBounds(), juce::Rectangle (200, 234, 266, 199));
+        click (find<XButton> (instrument.find<DelaySettingsPopup>()));
+
+        for (const auto& [entry, size] : { std::pair { "Large", 1000 }, { "Medium", 666 }, { "Small", 500 } })
+        {
+            chooseOption (instrument, { "UI Size" }, entry);
+            EXPECT_EQ (instrument.editor().getLocalBounds(), juce::Rectangle (size, size));
+            EXPECT_FALSE (instrument.editor().isResizable());
+        }
+
+        EXPECT_EQ (instrument.control ("macro_2").getBounds(), juce::Rectangle (202, 50, 50, 50));
+        chooseOption (instrument, { "UI Size" }, "Save current size as default");
+    }
+
+    EXPECT_EQ (TestInstrument (std::nullopt).editor().getWidth(), 500);
+}
+
+TEST (EditorWindow, TheSkinIsChosenAndSavedFromTheMenu)
+{
+    installSkins();
+
+    {
+        TestInstrument instrument (0.5f);
+        EXPECT_LT (backdropBrightness (instrument), 0.2f);
+
+        click (instrument.find<OptionsMenu>());
+        EXPECT_EQ (menuTexts ({ "Themes" }), (Texts { "Default", "Light", "Set as default" }));
+        EXPECT_EQ (tickedMenuTexts ({ "Themes" }), Texts { "Default" });
+        chooseFromSubMenu ({ "Themes" }, "Light");
+        EXPECT_GT (backdropBrightness (instrument), 0.7f);
+
+        chooseOption (instrument, { "Themes" }, "Set as default");
+    }
+
+    TestInstrument later (0.5f);
+    EXPECT_GT (backdropBrightness (later), 0.7f);
+}
+
+TEST (EditorWindow, ClicksDragsAndResizingReadNoSkinFile)
+{
+    installSkins();
+    TestInstrument instrument (0.5f);
+    instrument.addSamples ({ writeWav ("a.wav", 4800) });
+
+    const auto selectAndLook = [&]
+    {
+        instrument.controller.resetPanelRequest();
+        click ({ instrument.find<SampleList>(), 5, 25 });
+        drag (instrument.control ("macro_1"), { 0, -10 });
+        instrument.editor().setScale (0.5f);
+
+        const auto picture = takePicture (instrument.editor());
+        return std::pair (picture.getPixelAt (10, 30), picture.getPixelAt (3, 290)); // the panel and the lower panel
+    };
+
+    const auto before = selectAndLook();
+    ASSERT_TRUE (instrument.find<SampleEditor>().isShowing());
+    ASSERT_TRUE (platform::contentFolder().deleteRecursively());
+    EXPECT_EQ (selectAndLook(), before);
+
+    instrument.processor.applySkin ("Default");
+    EXPECT_NE (selectAndLook().first, before.first);
+}
+
+TEST (EditorWindow, OpenEditorsShareOneLookThatOutlivesEither)
+{
+    installSkins();
+    const auto hasHouseLook = []
+    { return dynamic_cast<hwk::HWKLaF*> (&juce::LookAndFeel::getDefaultLookAndFeel()) != nullptr; };
+    const auto layout = hwk::LayoutHelperWrapper::getInstance();
+
+    TestInstrument first (0.5f);
+    first.processor.applySkin ("Light");
+
+    const ZentrovaAudioProcessor withoutEditor; // which loads the default skin's layout
+    EXPECT_TRUE (waitUntil ([&] { return layout->getSwitch ("LightKnobs"); }));
+
+    TestInstrument second (0.5f);
+    EXPECT_GT (backdropBrightness (second), 0.7f);
+    second.processor.applySkin ("Default");
+    EXPECT_TRUE (waitUntil ([&] { return first.processor.getSkinName() == "Default"; }));
+
+    second.closeEditor();
+    EXPECT_TRUE (hasHouseLook());
+    second.openEditor();
+    second.closeEditor();
+    first.closeEditor();
+    EXPECT_FALSE (hasHouseLook());
+}
+
+TEST (EditorWindow, MissingContentIsReportedAtEveryOpening)
+{
+    constexpr auto leaveOpen = TestInstrument::MissingContentDialog::leaveOpen;
+    TestInstrument instrument (0.5f, leaveOpen);
+
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        EXPECT_TRUE (instrument.find<ContentWindow>().isShowing());
+        click (instrument.find<hwk::OKButton>());
+        EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
+        instrument.closeEditor();
+        instrument.openEditor (leaveOpen);
+    }
+
+    EXPECT_FALSE (instrument.processor.updateCheckStarted);
+    platform::contentFolder().getChildFile ("Samples/Silence.wav").create();
+    instrument.closeEditor();
+    instrument.openEditor (leaveOpen);
+    EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
+    EXPECT_TRUE (instrument.processor.updateCheckStarted);
+}
+
+TEST (EditorWindow, OptionsShowTheAboutBoxAndClearThePreviews)
+{
+    TestInstrument instrument;
+
+    for (const auto list : allLists)
+        instrument.controller.setPreviewStep (list, 0);
+
+    chooseOption (instrument, {}, "Clear all preview steps");
+
+    for (const auto list : allLists)
+        EXPECT_EQ (instrument.controller.getPreviewStep (list), -1);
+
+    chooseOption (instrument, {}, "About...");
+    EXPECT_TRUE (instrument.find<hwk::About>().isShowing());
+    click ({ instrument.editor(), 10, 10 });
+    EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
+}
+
+TEST (EditorWindow, TakesADropOnlyWhenAllItsFilesAreAudio)
+{
+    TestInstrument instrument;
+    auto& peer = *instrument.editor().getPeer();
+
+    const auto drop = [&] (const juce::StringArray& files)
+    {
+        const juce::ComponentPeer::DragInfo info { files, {}, { 500, 800 } };
+        peer.handleDragMove (info);
+        const auto wasWelcomed = ! findAll<FileDropOverlay> (instrument.editor()).empty();
+
+        peer.handleDragDrop (info);
+        deliverMessages();
+        EXPECT_TRUE (findAll<FileDropOverlay> (instrument.editor()).empty());
+        return std::pair (wasWelcomed, instrument.controller.getSampleListState().rowCount());
+    };
+
+    const auto wav = writeWav ("a.WAV", 100);
+    EXPECT_EQ (drop ({ wav, "/notes.txt" }), std::pair (false, 0));
+    EXPECT_EQ (drop ({ "/wav" }), std::pair (false, 0));
+    EXPECT_EQ (drop ({ wav, writeWav ("b.Flac", 100) }), std::pair (true, 2));
+}
+
+TEST (EditorWindow, KeysMoveAndDeleteTheSelectedRow)
+{
+    TestInstrument instrument;
+    auto& controller = instrument.controller;
+    instrument.addSamples ({ writeWav ("a.wav", 100), writeWav ("b.wav", 100), writeWav ("c.wav", 100) });
+
+    click ({ instrument.find<SampleList>(), 10, 50 });
+    pressKey (juce::KeyPress::downKey);
+    EXPECT_EQ (controller.getSingleSelectedRow (ListType::sample), 1);
+
+    instrument.editor().showAbout();
+    pressKey (juce::KeyPress::deleteKey);
+    click ({ instrument.editor(), 10, 10 });
+    EXPECT_EQ (controller.getSampleListState().rowCount(), 3);
+
+    pressKey (juce::KeyPress::deleteKey);
+    EXPECT_EQ (controller.getSampleListState().rowCount(), 2);
+    EXPECT_EQ (controller.getSampleListState().getDisplayName (1), "c");
+}
+
+TEST (EditorWindow, EachIndicatorFlashesTheRowOfItsOwnList)
+{
+    TestInstrument instrument;
+    auto& controller = instrument.controller;
+    const auto file = writeWav ("a.wav", 96000);
+    instrument.addSamples ({ file });
+
+    for (int tab = 1; tab < numLists; ++tab)
+    {
+        for (int i = 0; i < numLists; ++i)
+            controller.addRow (-1, listTypeOf (ListTab (tab)));
+
+        controller.setPreviewStep (listTypeOf (ListTab (tab)), tab);
+    }
+
+    deliverMessages();
+    auto indicators = findAll<ListIndicator> (instrument.editor());
+    std::ranges::sort (indicators, {}, &juce::Component::getX);
+
+    // The second note plays the same rows again.
+    for (int note = 0; note < 2; ++note)
+    {
+        instrument.noteOn (60 + note);
+        instrument.render (512);
+        ASSERT_TRUE (waitUntil ([&] { return isFlashing (*indicators[0], 0); }));
+
+        for (int tab = 1; tab < numLists; ++tab)
+            EXPECT_TRUE (isFlashing (*indicators[(size_t) tab], tab)) << tab;
+
+        EXPECT_TRUE (waitUntil ([&] { return ! isFlashing (*indicators[0], 0); }));
+    }
+}
+
+TEST (EditorWindow, NothingReachesAWindowThatHasClosed)
+{
+    TestInstrument instrument (0.5f);
+
+    for (const auto menuOwner : { +[] (TestInstrument& i) -> juce::Component& { return i.find<OptionsMenu>(); },
+                                  +[] (TestInstrument& i) -> juce::Component& { return i.find<Timing>(); },
+                                  +[] (TestInstrument& i) -> juce::Component& { return i.find<hwk::PresetButton>(); } })
+    {
+        click (menuOwner (instrument));
+        ASSERT_TRUE (isMenuOpen());
+        instrument.automate ("safety_limit", 0.0f);
+        instrument.closeEditor();
+        EXPECT_FALSE (isMenuOpen());
+
+        // This one goes before its first dialog, which is posted, can open.
+        delete instrument.processor.createEditor();
+        runMessagesFor (120);
+        instrument.openEditor();
+    }
+}
+} // namespace
+} // namespace zv::test
