@@ -5,7 +5,7 @@
 #include "engine/dsp/StepEnvelope.h"
 #include "engine/inserts/InsertRack.h"
 #include "engine/voices/Note.h"
-#include "engine/voices/Playhead.h"
+#include "engine/voices/ReadHead.h"
 #include "model/DocumentOwner.h"
 
 namespace zv
@@ -50,7 +50,7 @@ protected:
     /** Reads the sample at these rates, in frames per sample. Returns how many frames there were before its end. */
     virtual size_t readSample (std::span<Frame>, const Signal<>& rates) = 0;
 
-    /** Does that for a kind of voice whose steer (Playhead&) keeps the playhead in bounds, or gives false at the end.
+    /** Does that for a kind of voice whose steer (ReadHead&) keeps the playhead in bounds, or gives false at the end.
         A loop's fade lasts fadeFrames at a rate of 1.
     */
     template <typename Steer>
@@ -76,7 +76,7 @@ private:
     void applyGain (std::span<Frame>, const Signal<>& panSum);
 
     Note note;
-    Playhead playhead;
+    ReadHead playhead;
     bool isPlaying = false; // false once a one-shot has reached its end
     double sampleRate = 44100.0, recordedRate = 1.0;
 

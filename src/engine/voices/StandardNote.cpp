@@ -18,7 +18,7 @@ void StandardNote::beginRange (const PlayRange& newRange)
     }
 }
 
-inline bool StandardNote::steerAtBound (Playhead& head) const
+inline bool StandardNote::steerAtBound (ReadHead& head) const
 {
     if (range.isPingPong())
     {
@@ -53,7 +53,7 @@ size_t StandardNote::readSample (std::span<Frame> frames, const Signal<>& rates)
 {
     const auto fades = range.loopEnable && ! range.isPingPong();
 
-    return readSteered (frames, rates, fades ? range.loopLength * range.loopFade : 0.0, [this] (Playhead& head)
+    return readSteered (frames, rates, fades ? range.loopLength * range.loopFade : 0.0, [this] (ReadHead& head)
                         { return (head.position >= lowerBound && head.position < upperBound) || steerAtBound (head); });
 }
 } // namespace zv

@@ -12,7 +12,7 @@ private:
     size_t readSample (std::span<Frame>, const Signal<>& rates) override;
 
     /** Deals with a playhead that has reached a bound. False when that ends the sound. */
-    bool steerAtBound (Playhead&) const;
+    bool steerAtBound (ReadHead&) const;
 
     PlayRange range;
     double lowerBound = 0.0, upperBound = 0.0; // of the loop if that is on, otherwise of the range

@@ -41,7 +41,7 @@ bool StretchNote::moveWindow()
     return true;
 }
 
-inline bool StretchNote::steer (Playhead& head)
+inline bool StretchNote::steer (ReadHead& head)
 {
     if (++samplesIntoSegment >= segmentSamples)
     {
@@ -69,6 +69,6 @@ inline bool StretchNote::steer (Playhead& head)
 size_t StretchNote::readSample (std::span<Frame> frames, const Signal<>& rates)
 {
     return readSteered (frames, rates, range.loopLength * range.loopFade,
-                        [this] (Playhead& head) { return steer (head); });
+                        [this] (ReadHead& head) { return steer (head); });
 }
 } // namespace zv

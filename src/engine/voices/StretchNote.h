@@ -14,7 +14,7 @@ private:
     size_t readSample (std::span<Frame>, const Signal<>& rates) override;
 
     // Each gives false at the end of a one-shot.
-    bool steer (Playhead&);
+    bool steer (ReadHead&);
     bool moveWindow();
 
     PlayRange range; // its loop is the window

@@ -7,13 +7,13 @@
 namespace zv
 {
 /** A voice's place in its sample, with a partner that plays on from where the last jump left, for fading across. */
-class Playhead
+class ReadHead
 {
 public:
-    Playhead() = default;
+    ReadHead() = default;
 
     /** The data must have frames. */
-    Playhead (const AudioData& data, double firstPosition, bool backwards)
+    ReadHead (const AudioData& data, double firstPosition, bool backwards)
         : position (firstPosition),
           left (data.getBuffer().getReadPointer (0)),
           right (data.getBuffer().getReadPointer (1)),
