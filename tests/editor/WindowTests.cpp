@@ -182,6 +182,7 @@ TEST (EditorWindow, TakesADropOnlyWhenAllItsFilesAreAudio)
         const auto wasWelcomed = ! findAll<FileDropOverlay> (instrument.editor()).empty();
 
         peer.handleDragDrop (info);
+        peer.handleDragExit (info);
         deliverMessages();
         EXPECT_TRUE (findAll<FileDropOverlay> (instrument.editor()).empty());
         return std::pair (wasWelcomed, instrument.controller.getSampleListState().rowCount());

@@ -16,6 +16,7 @@ SettingsPopup::SettingsPopup (juce::AudioProcessorValueTreeState& apvts, Control
                               const Design& popupDesign)
     : controller (documentController), design (popupDesign)
 {
+    setTitle (design.title);
     closeButton.onClick = [this] (const juce::MouseEvent&) { controller.requestClosePopups(); };
     addAndMakeVisible (closeButton);
 
