@@ -45,7 +45,7 @@ void LowerPanel::layOut (juce::Rectangle<int> windowBounds, UiScale scale, int l
     sampleEditorExtras.setSourceHeight (listHeight);
     sampleEditorExtras.setBounds (area.withHeight (controller.isInsertPanelShown() ? scale (extrasHeight) : 0));
 
-    const auto extra = scale (sampleEditorExtras.isVisible() ? extrasHeight : 2 * shadowHeight - 1);
+    const auto extra = scale (2 * shadowHeight - 1) + (sampleEditorExtras.isVisible() ? scale (extrasHeight) : 0);
     dropShadow.size = scale (shadowHeight);
     dropShadow.setBounds (editorArea.translated (0, -dropShadow.size).withHeight (editorArea.getHeight() + extra));
 }

@@ -29,7 +29,8 @@ void expectEveryControlWithinReach (ZentrovaEditor& editor)
         SCOPED_TRACE (typeid (*child).name() + (" " + child->getComponentID().toStdString()));
         EXPECT_FALSE (child->getBounds().isEmpty());
         EXPECT_TRUE (editor.getLocalBounds().contains (centre));
-        EXPECT_TRUE (hit == child || child->isParentOf (hit) || ! child->contains (child->getLocalBounds().getCentre()));
+        EXPECT_TRUE (hit == child || child->isParentOf (hit)
+                     || ! child->contains (child->getLocalBounds().getCentre()));
     }
 }
 
@@ -38,14 +39,16 @@ TEST_P (Look, NoControlIsCoveredOrOutsideTheWindowAtAnySize)
     const juce::String skin = GetParam();
 
     if (skin != "None")
-        installFactoryContent();
+        installSkins();
 
     TestInstrument instrument;
     auto& editor = instrument.editor();
     auto& controller = instrument.controller;
 
     instrument.processor.applySkin (skin);
-    instrument.processor.loadPreset (readPresetText (builtContentFolder().getChildFile ("Presets/Melodic/Dub Chords.xml")), true);
+    const auto preset = readPresetText (builtContentFolder().getChildFile ("Presets/Melodic/Dub Chords.xml"));
+    instrument.processor.loadPreset (
+        preset.replace ("{{sample_folder}}", builtContentFolder().getChildFile ("Samples").getFullPathName()), true);
     controller.waitForSamples (60'000);
 
     for (const auto scale : { UiScale::smallSize, UiScale::mediumSize, UiScale::largeSize })
@@ -75,8 +78,10 @@ TEST_P (Look, NoControlIsCoveredOrOutsideTheWindowAtAnySize)
         picture ("insert");
         EXPECT_EQ (instrument.find<SampleEditorExtras>().getY(), instrument.find<SampleEditor>().getBottom());
         controller.resetPanelRequest();
+        controller.getSelection().clear();
 
-        for (const auto request : { &Controller::requestDelayPopup, &Controller::requestReverbPopup, &Controller::requestPlatePopup })
+        for (const auto request :
+             { &Controller::requestDelayPopup, &Controller::requestReverbPopup, &Controller::requestPlatePopup })
         {
             (controller.*request)();
             deliverMessages();

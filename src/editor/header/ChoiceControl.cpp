@@ -48,7 +48,7 @@ void ChoiceControl::mouseUp (const juce::MouseEvent& event)
 
 juce::Font ChoiceControl::getLabelFont (float fontHeight) const
 {
-    return hwk::Fonts::semiBold().withHeight (fontHeight * getScale());
+    return hwk::Fonts::semiBold().withPointHeight (fontHeight * getScale());
 }
 
 void ChoiceControl::drawLabel (juce::Graphics& g, const juce::String& label, float fontHeight,
@@ -63,7 +63,7 @@ void ChoiceControl::drawValue (juce::Graphics& g, juce::Rectangle<int> area, flo
                                juce::Justification justification) const
 {
     g.setColour (layout->getSkinColour (isMouseOver() ? "ColourWhiteHover" : "ColourWhite"));
-    g.setFont (hwk::Fonts::regular().withHeight (fontHeight * getScale()));
+    g.setFont (hwk::Fonts::regular().withPointHeight (fontHeight * getScale()));
     g.drawText (getValueText(), area, justification);
 }
 

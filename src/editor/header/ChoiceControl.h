@@ -33,7 +33,7 @@ protected:
 
     float getScale() const { return (float) controller.getUIScale(); }
 
-    // Font heights are in layout units.
+    // Font heights are em sizes in layout units: as line heights they could not be read in the smallest window.
     void drawLabel (juce::Graphics&, const juce::String& label, float fontHeight, juce::Justification) const;
     void drawValue (juce::Graphics&, juce::Rectangle<int> area, float fontHeight, juce::Justification) const;
 

@@ -20,8 +20,9 @@ HeaderControls::HeaderControls (juce::Component& window, ZentrovaAudioProcessor&
       filterTypeListener (*apvts.getParameter ("filter_type"), [this] (float) { switchesMoved = true; }),
       safetyLimitListener (*apvts.getParameter ("safety_limit"), [this] (float) { switchesMoved = true; })
 {
+    // At the back: their height does not shrink with the window, so they may reach under other controls.
     for (int i = 0; i < ZentrovaAudioProcessor::numMacros; ++i)
-        window.addAndMakeVisible (macroLabels.add (std::make_unique<MacroLabel> (processor, i)));
+        window.addAndMakeVisible (macroLabels.add (std::make_unique<MacroLabel> (processor, i)), i);
 
     for (auto* control : std::initializer_list<juce::Component*> {
              &limiterLight, &reverbPlateSelector, &delayEditButton, &reverbEditButton, &undoButton, &arpMode,

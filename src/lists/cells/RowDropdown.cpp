@@ -53,7 +53,9 @@ void RowDropdown::drawUnboundBox (juce::Graphics& g, float width) const
     if (getRow() != -1)
         return;
 
-    g.setColour (juce::Colour (0xff222222));
+    // A light skin's text is dark, and could not be read on the dark box.
+    const auto hasDarkText = getTextColour().getPerceivedBrightness() < 0.5f;
+    g.setColour (hasDarkText ? juce::Colours::white : juce::Colour (0xff222222));
     g.fillRoundedRectangle (1.0f, 1.0f, std::max (0.0f, width), (float) std::max (0, getHeight() - 2), 2.0f);
 }
 } // namespace zv
