@@ -1,6 +1,7 @@
 #include "editor/presets/RandomPresetName.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
+#include "support/FileDialog.h"
 #include "support/Menus.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
@@ -63,27 +64,6 @@ struct Presets : testing::Test, TestInstrument
     void clickButton (Button button) const { click (find<hwk::PresetButton> (button)); }
     void previous() const { click (find<hwk::ArrowButton> (0)); }
     void next() const { click (find<hwk::ArrowButton> (1)); }
-
-    static juce::FileBrowserComponent& fileDialog()
-    {
-        EXPECT_TRUE (waitUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
-        return test::find<juce::FileBrowserComponent> (*juce::Component::getCurrentlyModalComponent());
-    }
-
-    /** No file cancels the dialog. */
-    static void answerFileDialog (const juce::File& file = {})
-    {
-        auto& browser = fileDialog();
-
-        if (file != juce::File())
-        {
-            browser.setRoot (file.getParentDirectory());
-            browser.setFileName (file.getFileName());
-        }
-
-        juce::Component::getCurrentlyModalComponent()->exitModalState (file != juce::File() ? 1 : 0);
-        deliverMessages();
-    }
 
     void save (const std::string& entry, const juce::File& file) const
     {

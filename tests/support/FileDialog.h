@@ -1,0 +1,13 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Using the file chooser that is open. */
+namespace zv::test
+{
+/** Waits for it to appear. */
+juce::FileBrowserComponent& fileDialog();
+
+/** Chooses a file and lets the chooser's callback run. No file cancels the dialog. */
+void answerFileDialog (const juce::File& file = {});
+} // namespace zv::test
