@@ -95,7 +95,7 @@ TEST_F (ListsHeard, CopiesRulesAndCellsChangeWhatIsPlayed)
     chooseFromMenu ("Jump to");
     click ({ cell<FollowRuleDropdown> (2), 105, 15 });
     chooseFromMenu ("2");
-    EXPECT_EQ (heard (6), (Levels { 100, 60, 60, 10, 60, 60 }));
+    EXPECT_EQ (heard (7), (Levels { 100, 60, 60, 10, 60, 60, 10 }));
 
     controller.setVisibleList (ListTab::amplitude);
     deliverMessages();

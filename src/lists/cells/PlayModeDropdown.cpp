@@ -87,8 +87,8 @@ void PlayModeDropdown::drawMode (juce::Graphics& g) const
     auto labelArea = getLocalBounds();
     const auto iconColumn = labelArea.removeFromLeft (getWidth() / 5).toFloat();
     const auto isArrowhead = withoutStretch (mode) <= PlayMode::reverse;
-    const auto iconArea =
-        isArrowhead ? iconColumn.reduced (0.0f, 2.0f).withTrimmedLeft (4.0f) : iconColumn.translated (3.0f, 0.0f);
+    const auto iconArea = iconColumn.withTrimmedLeft (scaled (isArrowhead ? 4.0f : 3.0f))
+                              .withTrimmedRight (isArrowhead ? 0.0f : scaled (-1.0f));
     const auto& motion = *findMotion (mode);
 
     g.drawText (isStretching (mode) ? motion.stretchLabel : motion.label, labelArea, juce::Justification::centred);

@@ -42,10 +42,11 @@ void RowDropdown::drawChevron (juce::Graphics& g, float x, bool hovered) const
 {
     const auto top = scaled (12.5f);
     const auto tip = juce::Point (scaled (x + 5.0f), scaled (17.5f));
+    const auto thickness = scaled (2.0f);
 
     g.setColour (getTextColour (hovered));
-    g.drawLine (scaled (x), top, tip.x + 0.5f, tip.y, 2.0f);
-    g.drawLine (tip.x - 0.5f, tip.y, scaled (x + 10.0f), top, 2.0f);
+    g.drawLine (scaled (x), top, tip.x + 0.5f, tip.y, thickness);
+    g.drawLine (tip.x - 0.5f, tip.y, scaled (x + 10.0f), top, thickness);
 }
 
 void RowDropdown::drawUnboundBox (juce::Graphics& g, float width) const

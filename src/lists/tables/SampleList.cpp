@@ -76,7 +76,13 @@ void SampleList::paintCell (juce::Graphics& g, int row, int columnId, int width,
     {
         case nameColumnId:
             if (samples.getLoadError (row))
+            {
+                // The red cannot be read on most of the row colours.
+                if (samples.getColour (row) != RowColour::standard)
+                    g.fillAll (layout->getSkinColour (skinKeyOf (RowColour::standard)));
+
                 g.setColour (juce::Colour (loadErrorArgb));
+            }
 
             g.drawText (samples.getDisplayName (row), cell.withTrimmedLeft ((int) scaled (5.0f)),
                         juce::Justification::centredLeft);
