@@ -14,6 +14,7 @@ from canvas import BLACK, LIGHT, WHITE, Canvas, cover, facing, mix, outline, ram
 
 # The code turns this hue of 21 degrees into green (+80), lime (+60), amber (+25) and red (-20, -25).
 EMBER = rgb(0xFA7A33)
+EMBER_DEEP = rgb(0x7A2C02)
 EMBER_CORE = rgb(0xFFB48C)
 
 Finish = namedtuple("Finish", "skirt_low skirt_high face_low face_high sheen rim")
@@ -26,7 +27,7 @@ SOCKET = rgb(0x0B0C0E)
 
 def cast_shadow(c, radius, height):
     """The shadow of a round thing standing that high on the panel: a wide soft one and a tight dark one."""
-    c.glow(c.disc(radius * 0.97, -LIGHT[0] * height, -LIGHT[1] * height), BLACK, height * 1.5, 0.55)
+    c.glow(c.disc(radius * 0.97, -LIGHT[0] * height, -LIGHT[1] * height), BLACK, height * 1.5, 0.45)
     c.glow(c.disc(radius + height * 0.05, y=height * 0.15), BLACK, height * 0.3, 0.65)
 
 
@@ -104,9 +105,9 @@ def metal_indicator():
 
 
 def unlit_dot():
+    """A sheer middle grey, which is equally quiet on dark and on light panels."""
     c = Canvas(81)
-    c.fill(c.disc(9), BLACK, 0.5)
-    c.fill(c.disc(6.8), rgb(0x565A63))
+    c.fill(c.disc(6.8), rgb(0x888D98), 0.52)
     return c
 
 
@@ -117,7 +118,8 @@ def light(c, radius, reach):
 
 def lit_dot():
     c = Canvas(81)
-    light(c, 8, 32)
+    c.fill(c.disc(9.8), EMBER_DEEP)  # holds the dot's edge on a light panel
+    light(c, 7.2, 26)
     return c
 
 
@@ -146,7 +148,7 @@ def lit_lamp():
 def socket(c, shape, lip):
     """A recess in the panel, with a lip that catches the light on its far side."""
     c.fill(shape - lip, WHITE, 0.10 + 0.16 * np.maximum(-facing(shape), 0))
-    c.fill(shape, mix(SOCKET, rgb(0x1C1E22), ramp(shape + 5 * facing(shape), -1, -18)))
+    c.fill(shape, mix(SOCKET, rgb(0x1C1E22), ramp(shape + 5 * facing(shape), -1, -18)), 0.78)
 
 
 def switch_track(vertical):
