@@ -33,6 +33,14 @@ void EffectsChain::prepare (double newSampleRate)
     delayFeedback = Ramp (parameters.delay_feedback->get());
 }
 
+void EffectsChain::reset()
+{
+    filter.reset();
+    delay.reset();
+    reverb.reset();
+    plate.reset();
+}
+
 void EffectsChain::beginBlock (int numSamples, double newTickSamples)
 {
     tickSamples = newTickSamples;

@@ -22,6 +22,9 @@ public:
     /** Allocates, and silences every tail. While no block is being processed. */
     void prepare (double newSampleRate);
 
+    /** Silences every tail without allocating. */
+    void reset();
+
     /** Reads the parameters. */
     void beginBlock (int numSamples, double newTickSamples);
 

@@ -20,6 +20,8 @@ public:
     /** While no block is being processed. */
     void prepare (double newSampleRate);
 
+    void reset() { ladder.reset(); }
+
     void beginBlock (int numSamples);
 
     /** Starts the envelope that the source parameter names. Nothing releases it but its own length. */

@@ -78,6 +78,22 @@ void Player::prepareToPlay (double newSampleRate, int)
 }
 
 //==============================================================================
+void Player::reset()
+{
+    const juce::SpinLock::ScopedTryLockType notPreparing (preparation);
+
+    if (! notPreparing.isLocked())
+        return;
+
+    heldNotes.clear();
+    voices.stopAll();
+    effects.reset();
+    requestReset();
+
+    for (auto& lfo : parameters.lfos)
+        lfo.lfo.reset();
+}
+
 void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, juce::int64 samplePosition,
                            bool playing)
 {

@@ -64,6 +64,9 @@ public:
     void setBpm (double bpm) { tempo = bpm; }
     void setPpqPosition (double quarterNotes) { ppqPosition = quarterNotes; }
 
+    /** Ends every note and tail at once, and starts the lists and the LFOs over. */
+    void reset();
+
     /** Renders into the first two channels. The position is that of the block's first sample. */
     void processBlock (juce::AudioBuffer<float>&, const juce::MidiBuffer&, juce::int64 samplePosition, bool playing);
 

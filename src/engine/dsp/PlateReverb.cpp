@@ -100,6 +100,23 @@ void PlateReverb::setSampleRate (double newSampleRate)
     }
 }
 
+void PlateReverb::reset()
+{
+    const auto clear = [] (Line& line) { std::ranges::fill (line.ring, 0.0f); };
+
+    clear (predelay);
+    std::ranges::for_each (diffusers, clear);
+    bandwidth.state = 0.0f;
+
+    for (auto& half : tank)
+    {
+        for (auto* line : { &half.swingingAllPass, &half.firstDelay, &half.secondAllPass, &half.secondDelay })
+            clear (*line);
+
+        half.damping.state = half.output = 0.0f;
+    }
+}
+
 void PlateReverb::setParameters (float size, float newDecay, float predelaySeconds, float lowpassHz, float dampingHz)
 {
     sizeScale = limit (size, 0.0f, 2.0f) * 0.5f;

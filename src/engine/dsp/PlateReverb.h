@@ -17,6 +17,9 @@ public:
     /** Allocates the lines and silences the plate. Set the parameters afterwards. */
     void setSampleRate (double);
 
+    /** Silences the plate without allocating. */
+    void reset();
+
     /** Size 0..2 (1 is the published tank), decay 0..1, pre-delay up to 0.1 s, frequencies 16..20000 Hz. */
     void setParameters (float size, float decay, float predelaySeconds, float lowpassHz, float dampingHz);
 

@@ -13,7 +13,7 @@ bool hasStereoOutput (const abi::Process& call)
 }
 } // namespace
 
-Renderer::Renderer (juce::AudioProcessor& processorToRun, ParameterBridge& parameterBridge)
+Renderer::Renderer (ZentrovaAudioProcessor& processorToRun, ParameterBridge& parameterBridge)
     : processor (processorToRun), parameters (parameterBridge)
 {
     processor.setPlayHead (&playHead);
@@ -65,7 +65,7 @@ abi::ProcessStatus Renderer::process (const abi::Process& call)
 void Renderer::reset()
 {
     notes.reset();
-    processor.reset();
+    processor.getPlayer().reset();
 }
 
 std::uint32_t Renderer::getTailSamples() const

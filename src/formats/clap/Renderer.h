@@ -3,6 +3,7 @@
 #include "formats/clap/NoteInput.h"
 #include "formats/clap/ParameterBridge.h"
 #include "formats/clap/PlayHead.h"
+#include "plugin/ZentrovaAudioProcessor.h"
 
 namespace zv::clap
 {
@@ -16,7 +17,7 @@ class Renderer
 public:
     static constexpr std::uint32_t numChannels = 2;
 
-    Renderer (juce::AudioProcessor&, ParameterBridge&);
+    Renderer (ZentrovaAudioProcessor&, ParameterBridge&);
     ~Renderer();
 
     // While no audio runs.
@@ -34,7 +35,7 @@ private:
     void handle (const abi::EventHeader&, int time);
     void renderUpTo (int time);
 
-    juce::AudioProcessor& processor;
+    ZentrovaAudioProcessor& processor;
     ParameterBridge& parameters;
     PlayHead playHead;
     NoteInput notes;
