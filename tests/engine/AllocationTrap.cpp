@@ -39,7 +39,14 @@ ZENTROVA_COUNT_CALLS (void*, malloc, __libc_malloc, (size_t size), (size))
 ZENTROVA_COUNT_CALLS (void*, calloc, __libc_calloc, (size_t count, size_t size), (count, size))
 ZENTROVA_COUNT_CALLS (void*, realloc, __libc_realloc, (void* block, size_t size), (block, size))
 ZENTROVA_COUNT_CALLS (void*, aligned_alloc, __libc_memalign, (size_t alignment, size_t size), (alignment, size))
-ZENTROVA_COUNT_CALLS (void, free, __libc_free, (void* block), (block))
+
+// Every juce::AudioBuffer frees a null pointer when it goes, also one that only refers to other memory.
+extern "C" void __libc_free (void*);
+extern "C" [[gnu::visibility ("default")]] void free (void* block) noexcept
+{
+    heapCalls += block != nullptr ? 1 : 0;
+    __libc_free (block);
+}
 
 #endif
 

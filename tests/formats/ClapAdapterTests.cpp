@@ -1,7 +1,6 @@
 #include "formats/clap/Instance.h"
 #include "host/ClapEventList.h"
 #include "host/ClapHost.h"
-#include "host/Display.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
 
@@ -243,7 +242,6 @@ TEST_F (ClapAdapter, TheHostsWindowFollowsTheEditorsSize)
     juce::Point<int> requested;
     host.onResize = [&] (int width, int height) { requested = { width, height }; };
 
-    host::prepareBareDisplay();
     juce::Component window;
     window.setSize (100, 100);
     window.addToDesktop (0);

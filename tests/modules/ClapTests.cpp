@@ -1,6 +1,7 @@
+#include "engine/AllocationTrap.h"
 #include "host/ClapPlugin.h"
+#include "host/EditorWindow.h"
 #include "modules/ModuleTest.h"
-#include "modules/Songs.h"
 
 namespace zv::test
 {
@@ -87,7 +88,7 @@ TEST (ClapEntry, ServesAHostWithoutAnyExtension)
     const auto* plugin = module.getFactory().createPlugin (&module.getFactory(), &host, "com.harlowick.zentrova");
     ASSERT_TRUE (plugin->init (plugin));
 
-    const auto song = host::stateFromXml (*juce::parseXML (busySong()));
+    const auto song = host::stateFromXml (*juce::parseXML (busySong().toXml()));
     juce::MemoryInputStream source (song, false);
     const abi::InputStream byteByByte {
         &source, [] (auto* stream, auto* buffer, auto) -> std::int64_t
@@ -105,21 +106,21 @@ TEST_F (ClapModule, WithoutATransportPlaysAt120BpmFromTheNotesOwnSample)
 {
     addNote (Type::noteOn, 0, 60);
     addNote (Type::noteOff, 20000, abi::wildcard);
-    EXPECT_EQ (onsetsOf (process (30000)), (Onsets { 0, 6000, 12000, 18000 }));
+    EXPECT_EQ (clicksOf (process (30000)), (Onsets { 0, 6000, 12000, 18000 }));
 
     events.add (abi::MidiEvent { clap::headerFor<abi::MidiEvent> (Type::midi, 77), 0, { 0x90, 60, 100 } }.header);
     addNote (Type::noteChoke, 200, 60);
     addNote (Type::noteOn, 1234, 62);
     addNote (Type::noteOff, 99999, 62);
-    EXPECT_EQ (onsetsOf (process (2000)), (Onsets { 77, 1234 }));
-    EXPECT_EQ (onsetsOf (process (30000)), Onsets {});
+    EXPECT_EQ (clicksOf (process (2000)), (Onsets { 77, 1234 }));
+    EXPECT_EQ (clicksOf (process (30000)), Onsets {});
 }
 
 TEST_F (ClapModule, KeepsANoteThatComesInACallWithoutFrames)
 {
     addNote (Type::noteOn, 0, 60);
     process (0);
-    EXPECT_EQ (onsetsOf (process (1000)), Onsets { 0 });
+    EXPECT_EQ (clicksOf (process (1000)), Onsets { 0 });
 }
 
 TEST_F (ClapModule, FollowsATempoChangeInsideABlock)
@@ -130,7 +131,7 @@ TEST_F (ClapModule, FollowsATempoChangeInsideABlock)
 
     addNote (Type::noteOn, 0, 60);
     events.add (change.header);
-    EXPECT_EQ (onsetsOf (process (20000, &opening)), (Onsets { 0, 6000, 12000, 15000, 18000 }));
+    EXPECT_EQ (clicksOf (process (20000, &opening)), (Onsets { 0, 6000, 12000, 15000, 18000 }));
 }
 
 TEST_F (ClapModule, KeepsSteppingOnAHostThatGivesNoSeconds)
@@ -139,8 +140,8 @@ TEST_F (ClapModule, KeepsSteppingOnAHostThatGivesNoSeconds)
     transport.flags &= ~abi::TransportEvent::hasSeconds;
 
     addNote (Type::noteOn, 0, 60);
-    EXPECT_EQ (onsetsOf (process (5000, &transport)), Onsets { 0 });
-    EXPECT_EQ (onsetsOf (process (5000, &transport)), Onsets { 1000 });
+    EXPECT_EQ (clicksOf (process (5000, &transport)), Onsets { 0 });
+    EXPECT_EQ (clicksOf (process (5000, &transport)), Onsets { 1000 });
 }
 
 TEST_F (ClapModule, TakesAValueInAProcessCall)
@@ -149,13 +150,13 @@ TEST_F (ClapModule, TakesAValueInAProcessCall)
     events.add (clap::paramValueEvent (plugin.getParameters()[(size_t) index].id, 0.0).header);
     addNote (Type::noteOn, 0, 60);
 
-    EXPECT_EQ (onsetsOf (process (20000)), Onsets { 0 });
+    EXPECT_EQ (clicksOf (process (20000)), Onsets { 0 });
     EXPECT_EQ (plugin.getValue (index), 0.0f);
 }
 
 TEST_F (ClapModule, ResetEndsNotesAndTails)
 {
-    start (busySong());
+    start (busySong().toXml());
     addNote (Type::noteOn, 0, 60);
     EXPECT_GT (peakOf (process (20000)), 0.01f);
 
@@ -164,6 +165,25 @@ TEST_F (ClapModule, ResetEndsNotesAndTails)
 
     addNote (Type::noteOn, 0, 60);
     EXPECT_GT (peakOf (process (20000)), 0.01f);
+}
+
+TEST_F (ClapModule, ProcessAndResetNeverTouchTheHeapEvenWithTheEditorOpen)
+{
+    start (busySong().toXml());
+    const host::EditorWindow window (plugin);
+    const auto transport = plugin.toEvent ({});
+    Audio block (2, 4000);
+
+    for (const auto& parameter : plugin.getParameters())
+        events.add (clap::paramValueEvent (parameter.id, 0.6).header);
+
+    for (std::uint32_t i = 0; i < 6000; ++i)
+        addNote (i % 200 == 199 ? Type::noteOff : Type::noteOn, i / 2000 * 1000,
+                 i % 200 == 199 ? abi::wildcard : (std::int16_t) (i % 128));
+
+    EXPECT_GT (countHeapCalls ([this] { plugin.getText (0, 0.5f); }), 0);
+    EXPECT_EQ (countHeapCalls ([&] { plugin.process (block, events, &transport); }), 0);
+    EXPECT_EQ (countHeapCalls ([this] { plugin.getHandle()->reset (plugin.getHandle()); }), 0);
 }
 
 TEST_F (ClapModule, SaysWhetherAStateWasMovedAndAsksForARescan)

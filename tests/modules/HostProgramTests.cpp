@@ -1,5 +1,4 @@
 #include "modules/ModuleTest.h"
-#include "modules/Songs.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -43,10 +42,10 @@ ZENTROVA_TEST_EACH_FORMAT (HostProgram);
 
 TEST_P (HostProgram, PlaysABundleIntoAWavFileAndPicturesTheEditor)
 {
-    const auto song = clickSong().replace (scratchFolder().getFullPathName(), "{{preset_location}}");
+    const auto song = Song().addSample ("{{preset_location}}/click.wav").toXml();
     const juce::File preset (writeText ("R&B.zvpreset/R&B.xml", song));
     ASSERT_TRUE (preset.getSiblingFile ("samples").createDirectory());
-    ASSERT_TRUE (juce::File (scratchPath ("click.wav")).moveFileTo (preset.getSiblingFile ("samples/click.wav")));
+    ASSERT_TRUE (juce::File (clickFile (0.5f)).moveFileTo (preset.getSiblingFile ("samples/click.wav")));
 
     const auto outcome = runHost ({ moduleFile (GetParam()).getFullPathName(), "--preset", scratchPath ("R&B.zvpreset"),
                                     "--seconds", "0.5", "--bpm", "100", "--rate", "32000", "--block", "100", "--out",
@@ -61,7 +60,7 @@ TEST_P (HostProgram, PlaysABundleIntoAWavFileAndPicturesTheEditor)
 
     juce::AudioBuffer<float> audio (2, 16000);
     reader->read (&audio, 0, 16000, 0, true, true);
-    EXPECT_EQ (onsetsOf (audio), (std::vector { 0, 4800, 9600, 14400 }));
+    EXPECT_EQ (clicksOf (audio), (std::vector { 0, 4800, 9600, 14400 }));
     EXPECT_GT (juce::ImageFileFormat::loadFrom (juce::File (scratchPath ("editor.png"))).getWidth(), 300);
 }
 

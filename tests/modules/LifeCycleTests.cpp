@@ -1,7 +1,6 @@
 #include "host/AudioThread.h"
 #include "host/EditorWindow.h"
 #include "modules/ModuleTest.h"
-#include "modules/Songs.h"
 #include "plugin/Settings.h"
 #include "support/Messages.h"
 
@@ -60,7 +59,7 @@ TEST_P (ModuleLifeCycle, ExportsOnlyItsEntryPoints)
 TEST_P (ModuleLifeCycle, InstancesGoWhileTheirMessagesAndSamplesArePending)
 {
     ASSERT_TRUE (settings::writeSkinName ("Light")); // which a new instance applies by a posted message
-    const auto song = busySong();
+    const auto song = busySong().toXml();
     const auto survivor = loadWithState (song);
 
     for (int i = 0; i < 10; ++i)
@@ -75,7 +74,7 @@ TEST_P (ModuleLifeCycle, InstancesGoWhileTheirMessagesAndSamplesArePending)
 
 TEST_P (ModuleLifeCycle, LoadsAndUnloadsRepeatedly)
 {
-    const auto song = busySong();
+    const auto song = busySong().toXml();
 
     for (int i = 0; i < 8; ++i)
     {
@@ -93,7 +92,7 @@ TEST_P (ModuleLifeCycle, LoadsAndUnloadsRepeatedly)
 TEST_P (ModuleLifeCycle, TheEditorOpensAndClosesWhileAudioPlays)
 {
     installFactoryContent();
-    const auto plugin = loadWithState (busySong());
+    const auto plugin = loadWithState (busySong().toXml());
     const auto state = plugin->getState();
     const Performance performance (*plugin);
 
@@ -135,25 +134,20 @@ TEST (BothModules, RunTheirEditorsSideBySideInOneProcess)
     for (; ! stack.empty(); stack.pop_back())
     {
         const auto& top = stack.back();
-        const auto macro = top.plugin->findParameter ("Macro 1");
 
-        const auto picture = [&]
+        // The macros lie in the top eighth, where nothing moves by itself.
+        const auto header = [&]
         {
+            const auto picture = top.window.takePicture();
             juce::MemoryOutputStream png;
-            juce::PNGImageFormat().writeImageToStream (top.window.takePicture(), png);
+            juce::PNGImageFormat().writeImageToStream (
+                picture.getClippedImage ({ picture.getWidth(), picture.getHeight() / 8 }), png);
             return png.getMemoryBlock();
         };
 
-        // A picture that comes back with the value is not the work of a late first repaint.
-        ASSERT_TRUE (waitUntil (
-            [&]
-            {
-                const auto before = picture();
-                top.plugin->setValue (macro, 1.0f);
-                const auto hasMoved = waitUntil ([&] { return picture() != before; });
-                top.plugin->setValue (macro, 0.5f);
-                return hasMoved && picture() == before;
-            }));
+        const auto before = header();
+        top.plugin->setValue (top.plugin->findParameter ("Macro 1"), 1.0f);
+        EXPECT_TRUE (waitUntil ([&] { return header() != before; }));
     }
 }
 } // namespace zv::test

@@ -3,6 +3,7 @@
 #include "host/Playback.h"
 #include "host/States.h"
 #include "support/BuildPaths.h"
+#include "support/Rig.h"
 #include "support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@ namespace zv::test
 {
 /** The built module of a format: "vst3" or "clap". */
 juce::File moduleFile (const std::string& format);
+
+/** A state with a click on every sixteenth note, and the samples at which a render of it clicks. */
+juce::String clickSong();
+std::vector<int> clicksOf (const Audio&);
 
 /** A TEST_P of this fixture runs once for each format. A suite of another name derives from it, or is an alias of
     it, and is followed by ZENTROVA_TEST_EACH_FORMAT.

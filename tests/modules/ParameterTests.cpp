@@ -1,5 +1,4 @@
 #include "modules/ModuleTest.h"
-#include "modules/Songs.h"
 
 namespace zv::test
 {

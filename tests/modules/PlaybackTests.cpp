@@ -1,5 +1,4 @@
 #include "modules/ModuleTest.h"
-#include "modules/Songs.h"
 
 namespace zv::test
 {
@@ -43,7 +42,7 @@ TEST_P (ModulePlayback, KeepsTimeAtEveryRateAndBlockSizeItIsReactivatedWith)
         host::Playback playback (*plugin, settings);
         playback.transport = { bpm, isPlaying };
 
-        const auto onsets = onsetsOf (playback.render (6 * sixteenth, host::heldNote (60)));
+        const auto onsets = clicksOf (playback.render (6 * sixteenth, host::heldNote (60)));
         ASSERT_GE (onsets.size(), 6u);
 
         for (size_t i = 2; i < onsets.size(); ++i)
@@ -53,35 +52,33 @@ TEST_P (ModulePlayback, KeepsTimeAtEveryRateAndBlockSizeItIsReactivatedWith)
 
 TEST (BothModules, GiveTheSameSamples)
 {
-    juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 37);
-    midi.addEvent (juce::MidiMessage::noteOn (2, 67, (juce::uint8) 45), 15001);
-    midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, 90), 20000);
-    midi.addEvent (juce::MidiMessage::noteOff (1, 60), 40011);
-    midi.addEvent (juce::MidiMessage::noteOff (2, 67), 52000);
+    Song song;
+    song.addSample (sineFile (220.0, 20000), "length='4' insert_type='4'")
+        .addSample (noiseFile (20000), "length='2' insert_type='2' play_mode='1'");
+    song.pitches = { "", "pitch='67'", "pitch='55'" };
+    song.routes = { "type='1' lfo_num='5' dest_id='3' depth='0.5'" };
+    song.parameters = { { "filter_type", 4 }, { "filter_cutoff", 110 }, { "arp_mode", 1 },   { "delay_send", 30 },
+                        { "delay_time", 90 }, { "reverb_send", 20 },    { "plate_send", 20 } };
 
-    const auto state = host::stateFromXml (*juce::parseXML (busySong()));
-
-    const auto play = [&] (const char* format)
+    const auto play = [state = host::stateFromXml (*juce::parseXML (song.toXml()))] (const char* format)
     {
         const auto plugin = host::Plugin::load (moduleFile (format));
         plugin->setState (state);
 
         host::Playback playback (*plugin, { 44100.0, 300 });
         playback.transport = { 133.0, true, 123'457, 6.2 };
-        auto audio = playback.render (30000, midi);
 
-        juce::MidiBuffer rest;
-        rest.addEvents (midi, 30000, -1, -30000);
+        auto opening = playback.render (30000, toMidi ({ noteOn (37, 60, 100), noteOn (15001, 67, 45) }));
         plugin->setValue (plugin->findParameter ("Global Filter Cutoff"), 0.5f);
 
-        return std::pair (std::move (audio), playback.render (40000, rest));
+        return std::pair (std::move (opening),
+                          playback.render (40000, toMidi ({ noteOff (10011), noteOff (22000, 67) })));
     };
 
     const auto fromVst3 = play ("vst3"), fromClap = play ("clap");
 
     EXPECT_GT (peakOf (fromVst3.second), 0.01f);
-    EXPECT_TRUE (fromVst3.first == fromClap.first);
-    EXPECT_TRUE (fromVst3.second == fromClap.second);
+    EXPECT_EQ (largestDifference (fromVst3.first, fromClap.first), 0.0f);
+    EXPECT_EQ (largestDifference (fromVst3.second, fromClap.second), 0.0f);
 }
 } // namespace zv::test

@@ -1,5 +1,4 @@
 #include "modules/ModuleTest.h"
-#include "modules/Songs.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
 
@@ -135,7 +134,7 @@ TEST (BothModules, ExchangeTheirStatesByteForByte)
 {
     const auto vst3 = host::Plugin::load (moduleFile ("vst3")), clap = host::Plugin::load (moduleFile ("clap"));
 
-    vst3->setState (host::stateFromXml (*juce::parseXML (busySong())));
+    vst3->setState (host::stateFromXml (*juce::parseXML (busySong().toXml())));
     const host::Playback vst3Playback (*vst3, {});
 
     clap->setState (vst3->getState());

@@ -30,6 +30,9 @@ void PresetControls::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     processor.dirty = processor.getController().canUndo();
     presetsWidget.repaint();
+
+    // A host sees only parameters change, and would close a song with edited lists without offering to save it.
+    processor.updateHostDisplay (juce::AudioProcessor::ChangeDetails().withNonParameterStateChanged (true));
 }
 
 void PresetControls::refreshSkin()

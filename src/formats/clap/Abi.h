@@ -288,6 +288,21 @@ struct PluginTail
     uint32_t (*get) (const Plugin*);
 };
 
+struct PluginTimer
+{
+    static constexpr auto id = "clap.timer-support";
+
+    void (*onTimer) (const Plugin*, uint32_t timerId);
+};
+
+struct HostTimer
+{
+    static constexpr auto id = PluginTimer::id;
+
+    bool (*registerTimer) (const Host*, uint32_t periodMs, uint32_t* timerId);
+    bool (*unregisterTimer) (const Host*, uint32_t timerId);
+};
+
 //==============================================================================
 struct Window
 {

@@ -101,6 +101,10 @@ static_assert (sizeof (HostState) == 8);
 
 static_assert (sizeof (PluginTail) == 8);
 
+static_assert (sizeof (PluginTimer) == 8);
+
+static_assert (sizeof (HostTimer) == 16 && offsetof (HostTimer, unregisterTimer) == 8);
+
 static_assert (sizeof (PluginGui) == 120 && offsetof (PluginGui, getPreferredApi) == 8
                && offsetof (PluginGui, create) == 16 && offsetof (PluginGui, destroy) == 24
                && offsetof (PluginGui, setScale) == 32 && offsetof (PluginGui, getSize) == 40

@@ -95,6 +95,8 @@ constexpr abi::PluginState state { .save = saveState, .load = loadState };
 
 constexpr abi::PluginTail tail { .get = [] (auto* plugin) { return Instance::of (plugin).renderer.getTailSamples(); } };
 
+constexpr abi::PluginTimer timer { .onTimer = [] (auto* plugin, auto) { Instance::of (plugin).host.deliver(); } };
+
 constexpr std::pair<std::string_view, const void*> extensions[] {
     { abi::PluginAudioPorts::id, &audioPorts },
     { abi::PluginNotePorts::id, &notePorts },
@@ -102,6 +104,7 @@ constexpr std::pair<std::string_view, const void*> extensions[] {
     { abi::PluginState::id, &state },
     { abi::PluginTail::id, &tail },
     { abi::PluginGui::id, &guiExtension },
+    { abi::PluginTimer::id, &timer },
 };
 } // namespace
 

@@ -15,8 +15,19 @@ HostLink::HostLink (const abi::Host& hostToTell)
     : host (hostToTell),
       params (findExtension<abi::HostParams> (host)),
       state (findExtension<abi::HostState> (host)),
-      gui (findExtension<abi::HostGui> (host))
+      gui (findExtension<abi::HostGui> (host)),
+      timers (findExtension<abi::HostTimer> (host))
 {
+    constexpr std::uint32_t periodMs = 50;
+
+    if (std::uint32_t id = 0; timers != nullptr && timers->registerTimer (&host, periodMs, &id))
+        timerId = id;
+}
+
+HostLink::~HostLink()
+{
+    if (timerId.has_value())
+        timers->unregisterTimer (&host, *timerId);
 }
 
 void HostLink::requestValueRescan()

@@ -3,13 +3,15 @@
 #include "formats/clap/Abi.h"
 
 #include <atomic>
+#include <optional>
 
 namespace zv::clap
 {
 /** What an instance tells its host. A host may lack any of it.
 
     The host takes most news only on its main thread, so the request functions note it, from any thread but the audio
-    thread, and ask to be called back; deliver() then passes it on.
+    thread, and ask to be called back; deliver() then passes it on. Some hosts never call back, so it also borrows a
+    timer of the host's where there is one.
 */
 class HostLink
 {
@@ -22,8 +24,9 @@ public:
         bool operator== (const Size&) const = default;
     };
 
-    /** Main thread. */
+    // Main thread.
     explicit HostLink (const abi::Host&);
+    ~HostLink();
 
     void requestValueRescan();
     void requestSave();
@@ -41,6 +44,8 @@ private:
     const abi::HostParams* const params;
     const abi::HostState* const state;
     const abi::HostGui* const gui;
+    const abi::HostTimer* const timers;
+    std::optional<std::uint32_t> timerId;
 
     std::atomic<bool> valuesChanged { false }, stateChanged { false };
     std::atomic<Size> wantedSize { Size {} };
