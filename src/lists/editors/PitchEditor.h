@@ -15,7 +15,6 @@ private:
     void refreshOwnControls() override;
     void layOutSecondRow() override;
     void drawLabels (juce::Graphics& g, const LabelPainter& labels) override;
-    juce::Component* getBubbleParent() const override { return nullptr; }
 
     RowKnob amount { amountSetup };
     PitchCell pitch { controller };

@@ -26,7 +26,7 @@ RowEditor::~RowEditor()
 void RowEditor::setupKnobPopups()
 {
     for (auto* knob : knobs)
-        knob->enableValueBubble (getBubbleParent());
+        knob->enableValueBubble (getParentComponent());
 }
 
 void RowEditor::changeListenerCallback (juce::ChangeBroadcaster*)

@@ -39,9 +39,6 @@ protected:
     /** The size that the skin's image is drawn at in the lower half; by default its own, times the UI scale. */
     virtual juce::Point<int> getPanelImageSize (const juce::Image& image) const;
 
-    /** Where the value bubbles appear; null for the desktop. */
-    virtual juce::Component* getBubbleParent() const { return getParentComponent(); }
-
     /** Adds a knob that writes its value to the selected rows. */
     void addKnob (RowKnob& knob, std::function<void (double)> write);
     void addKnob (RowKnob& knob, void (Controller::*setForSelection) (double));

@@ -79,19 +79,23 @@ void FilterParams::drawTypeTicks (juce::Graphics& g) const
 {
     const auto track = typeSwitch.getBounds().toFloat();
     const auto radius = track.getHeight() / 2.0f;
-    const auto labels = getLabelPainter (g, 0.9f * radius);
+    const auto colour = layout->getSkinColour ("ColourWhite");
+
+    // As large as the other labels, unless neighbouring names would run into each other.
+    const auto fontHeight = std::min (smallestFontHeight, track.getWidth() / 8.0f);
+    const auto labels = LabelPainter (g, 1.0, colour, (double) fontHeight);
 
     for (int type = 0; type <= lastFilterType; ++type)
     {
         // The names alternate below and above the switch.
-        const auto direction = type % 2 == 0 ? radius : -radius;
+        const auto direction = type % 2 == 0 ? 1.0f : -1.0f;
         const auto x = juce::jmap ((float) type / lastFilterType, track.getX() + radius, track.getRight() - radius);
         const auto y = track.getCentreY();
-        const auto box =
-            juce::Rectangle (0.4f * track.getWidth(), 0.8f * radius).withCentre ({ x, y + 2.4f * direction });
+        const auto box = juce::Rectangle (0.4f * track.getWidth(), fontHeight)
+                             .withCentre ({ x, y + direction * (1.6f * radius + fontHeight / 2.0f) });
 
-        g.setColour (layout->getSkinColour ("ColourWhite").withAlpha (0.7f));
-        g.drawLine (x, y, x, y + 1.5f * direction);
+        g.setColour (colour.withAlpha (0.7f));
+        g.drawLine (x, y, x, y + direction * 1.5f * radius);
         labels.drawIn (filterTypeNames[type], box.toNearestInt(), juce::Justification::centred);
     }
 }
@@ -136,7 +140,7 @@ void DelayParams::paint (juce::Graphics& g)
     const auto states = getLabelPainter (g, (float) getHeight() / 20.0f).withOpacity (0.6f);
 
     ParamsBase::paint (g);
-    drawLabel (g, "Ping-Pong", juce::Range<int>::withStartAndLength (area.getX() - 18, (int) getKnobSize()));
+    drawLabel (g, "Ping-Pong", area.getHorizontalRange().expanded (stateWidth));
     states.drawIn ("Off", area.withWidth (stateWidth).withRightX (area.getX()), juce::Justification::centred);
     states.drawIn ("On", area.withWidth (stateWidth).withX (area.getRight()), juce::Justification::centred);
 }

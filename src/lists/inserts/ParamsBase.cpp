@@ -24,7 +24,7 @@ RowKnob& ParamsBase::createKnob (const KnobSetup& setup)
     auto& knob = *knobs.add (std::make_unique<RowKnob> (setup));
 
     addAndMakeVisible (knob);
-    knob.enableValueBubble (nullptr);
+    knob.enableValueBubble (this);
     return knob;
 }
 
@@ -44,7 +44,7 @@ float ParamsBase::layOutKnobs (float firstX)
 
 LabelPainter ParamsBase::getLabelPainter (juce::Graphics& g, float fontHeight) const
 {
-    return { g, 1.0, layout->getSkinColour ("ColourWhite"), (double) fontHeight };
+    return { g, 1.0, layout->getSkinColour ("ColourWhite"), (double) std::max (smallestFontHeight, fontHeight) };
 }
 
 void ParamsBase::drawLabel (juce::Graphics& g, const juce::String& text, juce::Range<int> columns) const

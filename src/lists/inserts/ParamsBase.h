@@ -19,6 +19,8 @@ public:
     void resized() override;
 
 protected:
+    static constexpr float smallestFontHeight = 11.0f;
+
     RowKnob& createKnob (const KnobSetup& setup);
 
     /** Places the knobs from this x on, and gives the x at which one more would stand. */
@@ -29,7 +31,7 @@ protected:
     float getLeftMargin() const { return 9.0f * getUnit(); }
     float getKnobSize() const { return (float) getHeight() / 1.5f; }
 
-    /** The font height is in pixels. */
+    /** The font height is in pixels, and is raised to the least that can be read. */
     LabelPainter getLabelPainter (juce::Graphics& g, float fontHeight) const;
 
     /** Draws a label in the row of labels above the knobs, centred over that stretch of the panel's width. */
