@@ -1,6 +1,7 @@
 #include "editor/AudioProcessorEditorWithModals.h"
 
 #include "editor/WhileAlive.h"
+#include "uikit/look/Fonts.h"
 
 #include <BinaryData.h>
 
@@ -23,6 +24,11 @@ AudioProcessorEditorWithModals::AudioProcessorEditorWithModals (juce::AudioProce
     : juce::AudioProcessorEditor (owner)
 {
     about.setText (aboutText (owner.wrapperType));
+
+    message.setFont (Fonts::regular().withHeight (16.0f));
+    message.setJustificationType (juce::Justification::topLeft);
+    message.setBorderSize ({});
+    message.setMinimumHorizontalScale (1.0f);
 }
 
 void AudioProcessorEditorWithModals::showAbout()
@@ -54,11 +60,9 @@ void AudioProcessorEditorWithModals::askToConfirm (const juce::String& title, co
 
 void AudioProcessorEditorWithModals::showText (const juce::String& title, const juce::String& text, int buttons)
 {
-    showDialog ({ .title = title,
-                  .text = text,
-                  .flags = ModalFlags::title | ModalFlags::text | buttons,
-                  .width = 320,
-                  .height = 100 });
+    message.setText (text, juce::dontSendNotification);
+    showDialog (
+        { .title = title, .flags = ModalFlags::title | buttons, .width = 360, .height = 140, .content = &message });
 }
 
 void AudioProcessorEditorWithModals::showDialog (Modal::Parameters parameters)

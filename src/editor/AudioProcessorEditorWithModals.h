@@ -32,5 +32,7 @@ protected:
 
 private:
     void showText (const juce::String& title, const juce::String& text, int buttons);
+
+    juce::Label message; // the dialog's own text is set too small for something that must be read
 };
 } // namespace hwk::Legacy

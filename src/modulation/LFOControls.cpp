@@ -122,7 +122,7 @@ void LFOControls::timerCallback()
     for (auto* page : pages)
         page->setIconPhase (iconPhase);
 
-    repaint(); // the matrix too: its step numbers follow edits of the lists
+    matrix.repaint(); // its step numbers follow edits of the lists
 }
 
 void LFOControls::changeListenerCallback (juce::ChangeBroadcaster*)

@@ -63,6 +63,23 @@ std::array<hwk::UIKit::KnobSlider*, 4> LFOPage::getKnobs() const
     return { speed.getKnob(), amount.getKnob(), slew.getKnob(), offset.getKnob() };
 }
 
+void LFOPage::setIconPhase (int phase)
+{
+    iconPhase = phase;
+
+    // Apart from the icons, only the speed's scale and the shape's name ever change.
+    const std::pair syncAndShape { sync.button->getToggleState(), (int) shape.slider->getValue() };
+
+    if (std::exchange (shownSyncAndShape, syncAndShape) != syncAndShape)
+        repaint();
+
+    const auto icon = [this] (int index)
+    { return LFOPagePainter::getIconBounds (*layout, index, controller.getUIScale()); };
+    const auto offset = layout->getPosition ("lfo_offset_position");
+    repaint (
+        icon (0).getUnion (icon (LFOPagePainter::numShapes - 1)).translated (offset.a / 2, offset.b / 2).expanded (2));
+}
+
 void LFOPage::paint (juce::Graphics& g)
 {
     LFOPagePainter (g, *layout, *waveTables, controller.getUIScale())

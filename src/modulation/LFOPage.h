@@ -20,7 +20,7 @@ public:
     std::array<hwk::UIKit::KnobSlider*, 4> getKnobs() const;
 
     /** How far the shape icons have scrolled, as an index into the wave tables. */
-    void setIconPhase (int phase) { iconPhase = phase; }
+    void setIconPhase (int phase);
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -51,5 +51,6 @@ private:
     Attachment unipolar = createLfoAttachment ("_unipolar", hwk::UIKit::ControlType::horizontalSwitch);
     Attachment offset = createLfoAttachment ("_offset", hwk::UIKit::ControlType::smallKnob);
     int iconPhase = 0;
+    std::pair<bool, int> shownSyncAndShape;
 };
 } // namespace zv

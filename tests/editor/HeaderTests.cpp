@@ -1,3 +1,4 @@
+#include "support/AudioFiles.h"
 #include "support/Menus.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
@@ -268,6 +269,16 @@ TEST_F (Header, MacroNamesAreTypedLimitedAndUndone)
     typeText ("e");
     pressKey (juce::KeyPress::returnKey);
     EXPECT_EQ (processor.getMacroName (0), "Tone");
+}
+
+TEST_F (Header, TheLampShowsThePeaksThatTheLimiterCatches)
+{
+    addSamples ({ writeWav ("loud.wav", 48000, 1.0f) });
+    automate ("gain", 12.0f);
+    automate ("safety_limit", 1.0f);
+    noteOn();
+    ASSERT_GT (render (4800).getMagnitude (0, 4800), 0.99f);
+    EXPECT_TRUE (waitUntil ([&] { return find<LimiterLight>().getLevel() > 0.0f; }));
 }
 
 TEST (LimiterLamp, RisesForTenTicksAfterAClipAndFallsForTen)

@@ -254,6 +254,25 @@ TEST_F (Presets, TheOptionsMenuCanOfferPresetsToo)
     EXPECT_EQ (barText(), "Init :: Default");
 }
 
+TEST_F (Presets, ABarWithoutHandlersUsesPlainDialogs)
+{
+    PresetLibrary library (processor, editor());
+    PresetDialogs dialogs (processor, editor(), library);
+    hwk::PresetsWidget bar (processor, library, dialogs, {}, {});
+    editor().addAndMakeVisible (bar);
+    bar.setBounds (200, 700, 450, 64);
+
+    click (test::find<hwk::PresetButton> (bar, openButton));
+    answerFileDialog (writePreset (scratchFolder().getChildFile ("Found.xml")));
+    EXPECT_EQ (bar.getText(), "User :: Found");
+
+    click (test::find<hwk::PresetButton> (bar, saveButton));
+    const auto suggested = fileDialog().getSelectedFile (0);
+    EXPECT_EQ (suggested, userFile ("Found.xml"));
+    answerFileDialog (suggested);
+    EXPECT_TRUE (suggested.existsAsFile());
+}
+
 TEST_F (Presets, TheDiceRenamesTheSound)
 {
     click (find<hwk::DiceButton>());

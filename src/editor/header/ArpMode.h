@@ -13,7 +13,7 @@ public:
     {
     }
 
-    void paint (juce::Graphics& g) override { drawLabelAndValue (g, "Arp. Mode:", 15.0f); }
+    void paint (juce::Graphics& g) override { drawLabelAndValue (g, "Arp. Mode:", 13.0f); }
 
 private:
     static constexpr Entry choices[] { { "Off", "Off" },           { "Up", "Up" },

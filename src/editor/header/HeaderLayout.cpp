@@ -74,10 +74,6 @@ void HeaderControls::placeMacros (UiScale scale)
         const auto corner =
             knob.getBottomLeft().toFloat() + juce::Point (labelOffset.a, labelOffset.b).toFloat() * scale.factor;
         macroLabels[i]->setBounds ((int) corner.x, (int) corner.y, knob.getWidth(), labelHeightPixels);
-        macroLabels[i]->setFont (hwk::Fonts::regular().withPointHeight (13.0f * scale.factor));
-
-        // The boxes overlap, so a long name has to keep to the middle of its own.
-        macroLabels[i]->setBorderSize ({ 1, scale (9), 1, scale (9) });
     }
 }
 

@@ -19,6 +19,7 @@ public:
     juce::String getValueText() const;
 
     void paint (juce::Graphics&) override;
+    void enablementChanged() override { repaint(); }
     void mouseDown (const juce::MouseEvent&) override;
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;

@@ -16,7 +16,11 @@ public:
     /** Shows the processor's name for the macro, unless the user is typing a new one. */
     void refresh();
 
+    void resized() override;
+
 private:
+    void fitFont();
+    void textWasChanged() override { fitFont(); }
     void editorShown (juce::TextEditor*) override;
     void textWasEdited() override;
 

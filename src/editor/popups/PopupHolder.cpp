@@ -15,6 +15,7 @@ PopupHolder::PopupHolder (juce::AudioProcessorValueTreeState& apvts, Controller&
     for (auto* popup : popups)
     {
         popup->setComponentEffect (&popupShadow);
+        popup->setBufferedToImage (true); // or the animations behind it would have its shadow blurred at every frame
         addChildComponent (popup);
     }
 }

@@ -18,6 +18,7 @@ PresetControls::PresetControls (hwk::Legacy::AudioProcessorEditorWithModals& win
 
     editor.addAndMakeVisible (presetsWidget);
     editor.addAndMakeVisible (optionsMenu);
+    presetsWidget.addChangeListener (this);
     processor.getController().getUndo().addChangeListener (this);
 }
 
@@ -26,8 +27,15 @@ PresetControls::~PresetControls()
     processor.getController().getUndo().removeChangeListener (this);
 }
 
-void PresetControls::changeListenerCallback (juce::ChangeBroadcaster*)
+void PresetControls::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (source == &presetsWidget)
+    {
+        editor.repaint();
+        return;
+    }
+
+    // A preset counts as modified while there is something to undo.
     processor.dirty = processor.getController().canUndo();
     presetsWidget.repaint();
 

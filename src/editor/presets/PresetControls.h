@@ -21,7 +21,7 @@ public:
     void layOut (UiScale);
 
 private:
-    /** From the undo history: a preset counts as modified while there is something to undo. */
+    /** From the preset bar and the undo history. */
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
 
     void importPreset();
