@@ -64,7 +64,7 @@ std::optional<std::vector<juce::uint32>> readChecksums (const juce::File& file)
         const auto sizeAt = [&] (size_t offset) { return juce::ByteOrder::littleEndianShort (&header[offset]); };
 
         in.setPosition (position);
-        in.read (header.data(), header.size());
+        in.read (header.data(), (int) header.size());
 
         if (juce::ByteOrder::littleEndianInt (header.data()) != entrySignature)
             return {};
