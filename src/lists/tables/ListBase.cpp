@@ -49,6 +49,7 @@ ListBase::~ListBase()
     getState().removeChangeListener (this);
 
     table.removeMouseListener (this);
+    table.onScrolled = nullptr; // emptying the table scrolls it, and whoever followed it may be gone
     table.setModel (nullptr);
 }
 
