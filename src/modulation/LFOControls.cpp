@@ -27,7 +27,7 @@ LFOControls::LFOControls (juce::AudioProcessorValueTreeState& parameterTree, Con
     addTab ("Mod. Matrix", matrixTab);
     addChildComponent (matrix);
     addChildComponent (addButton);
-    addButton.onClick = [this] { controller.getModulationState().addRow(); };
+    addButton.onClick = [this] { matrix.addRoute(); };
 
     selectTab (1);
     tabs.getFirst()->setToggleState (true, juce::dontSendNotification);

@@ -28,6 +28,13 @@ ModMatrixEdit::~ModMatrixEdit()
     list.removeMouseListener (this);
 }
 
+void ModMatrixEdit::addRoute()
+{
+    routes.addRow();
+    refreshRows();
+    list.scrollToEnsureRowIsOnscreen (routes.rowCount() - 1);
+}
+
 void ModMatrixEdit::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     refreshRows();
@@ -88,7 +95,7 @@ void ModMatrixEdit::showAddMenu()
                   [matrix = SafePointer (this)]
                   {
                       if (matrix != nullptr)
-                          matrix->routes.addRow();
+                          matrix->addRoute();
                   });
 
     menu.showMenuAsync (RouteMenus::makeOptions (*this));
@@ -112,7 +119,7 @@ juce::Component* ModMatrixEdit::ModMatrixModel::refreshComponentForCell (int row
 void ModMatrixEdit::ModMatrixModel::backgroundClicked (const juce::MouseEvent& event)
 {
     if (event.getNumberOfClicks() == 2)
-        owner.routes.addRow();
+        owner.addRoute();
     else if (event.mods.isRightButtonDown())
         owner.showAddMenu();
 }

@@ -11,6 +11,9 @@ public:
     explicit ModMatrixEdit (Controller& controller);
     ~ModMatrixEdit() override;
 
+    /** Appends a route and scrolls to it. */
+    void addRoute();
+
     void mouseMove (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;

@@ -204,7 +204,9 @@ TEST_F (MatrixTest, RoutesAreAddedInThreeWaysAndTheButtonStopsAtTen)
         click (find<AddButton>());
 
     EXPECT_EQ (routes.rowCount(), 10);
-    openSourceMenu (1);
+    EXPECT_EQ (test::find<juce::TableListBox> (find<ModMatrixEdit>()).getRowContainingPosition (20, 180), 9);
+
+    openSourceMenu (3);
     chooseFromMenu ("Remove");
     EXPECT_TRUE (find<AddButton>().isEnabled());
 }
