@@ -35,6 +35,12 @@ Controller::~Controller()
     cancelPendingUpdate();
 }
 
+std::array<hwk::ValueTreeWrapper*, Controller::numStates> Controller::getStates()
+{
+    return { &sampleListState, &modulationState, &pitchListState,
+             &filterListState, &effectListState, &amplitudeListState };
+}
+
 void Controller::undo()
 {
     undoHistory.undo();
@@ -97,7 +103,8 @@ bool Controller::moveSelection (int rows)
     if (row < 0 || row + rows < 0 || (rows > 0 && row + rows >= getListState (list).rowCount()))
         return false;
 
-    selectRow (row + rows, list, true);
+    deselectRow (row, list);
+    selectRow (row + rows, list, false);
     selectionMovedBroadcaster.sendChangeMessage();
     return true;
 }

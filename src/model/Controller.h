@@ -53,10 +53,13 @@ public:
     ModulationState& getModulationState() { return modulationState; }
     Undo& getUndo() { return undoHistory; }
 
+    static constexpr size_t numStates = numLists + 1;
+
+    /** The five lists and the routes, in the order in which a state stores them. */
+    std::array<hwk::ValueTreeWrapper*, numStates> getStates();
+
     void undo();
     bool canUndo() const { return undoHistory.canUndo(); }
-    juce::String getStateText() { return owner.getStateText(); }
-    void loadStateText (const juce::String& text) { owner.loadPreset (text, false); }
 
     ListTab getVisibleList() const { return ListTab (owner.getVisibleList()); }
     void setVisibleList (ListTab tab);
@@ -101,15 +104,6 @@ public:
 
     /** Shows a list's row editor and adds the row to the selection. The effect list has no row editor. */
     void openRowEditor (int row, ListType list);
-    void openSampleEditor (int row) { openRowEditor (row, ListType::sample); }
-    void openAmplitudeEditor (int row) { openRowEditor (row, ListType::amplitude); }
-    void openPitchEditor (int row) { openRowEditor (row, ListType::pitch); }
-    void openFilterEditor (int row) { openRowEditor (row, ListType::filter); }
-
-    bool isSampleEditorShown() const { return getLowerView() == LowerView::sample; }
-    bool isAmplitudeEditorShown() const { return getLowerView() == LowerView::amplitude; }
-    bool isPitchEditorShown() const { return getLowerView() == LowerView::pitch; }
-    bool isFilterEditorShown() const { return getLowerView() == LowerView::filter; }
 
     void requestDelayPopup() { request (PanelRequest::delayPopup); }
     void requestPlatePopup() { request (PanelRequest::platePopup); }
@@ -147,35 +141,14 @@ public:
 
     /** Empties the selection and inserts a default row; -1 appends. Sample rows come from addSampleFiles only. */
     void addRow (int position, ListType list);
-    void addAmplitudeRow (int position) { addRow (position, ListType::amplitude); }
-    void addPitchRow (int position) { addRow (position, ListType::pitch); }
-    void addFilterRow (int position) { addRow (position, ListType::filter); }
-    void addEffectRow (int position) { addRow (position, ListType::effect); }
 
     /** Only the sample list can lose its last row. */
     void deleteRow (int row, ListType list);
-    void deleteSampleRow (int row) { deleteRow (row, ListType::sample); }
-    void deleteAmplitudeRow (int row) { deleteRow (row, ListType::amplitude); }
-    void deletePitchRow (int row) { deleteRow (row, ListType::pitch); }
-    void deleteFilterRow (int row) { deleteRow (row, ListType::filter); }
-    void deleteEffectRow (int row) { deleteRow (row, ListType::effect); }
 
     //==============================================================================
     /** The row that the player plays at every step in place of following the rules, or -1. Lock-free. */
     int getPreviewStep (ListType list) const noexcept { return previewSteps[(size_t) list].load(); }
     void setPreviewStep (ListType list, int row) noexcept { previewSteps[(size_t) list].store (row); }
-
-    int getSamplePreviewStep() const noexcept { return getPreviewStep (ListType::sample); }
-    int getAmplitudePreviewStep() const noexcept { return getPreviewStep (ListType::amplitude); }
-    int getPitchPreviewStep() const noexcept { return getPreviewStep (ListType::pitch); }
-    int getFilterPreviewStep() const noexcept { return getPreviewStep (ListType::filter); }
-    int getEffectPreviewStep() const noexcept { return getPreviewStep (ListType::effect); }
-
-    void setSamplePreviewStep (int row) noexcept { setPreviewStep (ListType::sample, row); }
-    void setAmplitudePreviewStep (int row) noexcept { setPreviewStep (ListType::amplitude, row); }
-    void setPitchPreviewStep (int row) noexcept { setPreviewStep (ListType::pitch, row); }
-    void setFilterPreviewStep (int row) noexcept { setPreviewStep (ListType::filter, row); }
-    void clearEffectPreviewStep() noexcept { setPreviewStep (ListType::effect, -1); }
 
     //==============================================================================
     /** The rows of a list that an edit reaches. */

@@ -11,12 +11,6 @@ namespace zv::stateXml
 {
 namespace
 {
-std::array<hwk::ValueTreeWrapper*, 6> statesInStoredOrder (Controller& controller)
-{
-    return { &controller.getSampleListState(), &controller.getModulationState(), &controller.getPitchListState(),
-             &controller.getFilterListState(), &controller.getEffectListState(), &controller.getAmplitudeListState() };
-}
-
 bool isList (const juce::XmlElement* element)
 {
     const std::array types { IDs::SampleList, IDs::Modulation, IDs::PitchList,
@@ -35,11 +29,14 @@ bool holdsState (const juce::XmlElement& root)
     return root.getTagName().equalsIgnoreCase (rootTag);
 }
 
-/** Where the markup that starts the text ends: its ">", passing over comments and quoted values. */
+/** Where the markup that starts the text ends: its ">", passing over comments, instructions and quoted values. */
 size_t endOfMarkup (std::string_view text)
 {
     if (text.starts_with ("<!--"))
         return text.find ('>', text.find ("-->", 4));
+
+    if (text.starts_with ("<?"))
+        return text.find ('>', text.find ("?>", 2));
 
     auto at = text.find_first_of (">\"'");
 
@@ -162,7 +159,7 @@ void appendLists (Controller& controller, juce::XmlElement& root)
     {
         const juce::ScopedLock lock (controller.getDocumentLock());
 
-        for (const auto* state : statesInStoredOrder (controller))
+        for (const auto* state : controller.getStates())
             root.addChildElement (state->getTree().createXml().release());
     }
 
@@ -177,7 +174,7 @@ void takeLists (juce::XmlElement& root, Controller& controller)
     const SamplePaths paths;
     const juce::ScopedLock lock (controller.getDocumentLock());
 
-    for (auto* state : statesInStoredOrder (controller))
+    for (auto* state : controller.getStates())
     {
         const auto tree = takeTree (root, state->getTree().getType());
 

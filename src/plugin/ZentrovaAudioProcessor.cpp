@@ -26,10 +26,10 @@ double usableTempo (const juce::AudioPlayHead::PositionInfo& position)
 ZentrovaAudioProcessor::ZentrovaAudioProcessor()
     : AudioProcessorBase (BusesProperties().withOutput ("Ouput", juce::AudioChannelSet::stereo(), true))
 {
-    using enum zv::ListType;
+    const auto noEdit = editReporter.beginSavedState();
 
-    for (const auto list : { sample, amplitude, pitch, filter, effect })
-        controller.getListState (list).setFollowRule (-1, zv::FollowRule::next);
+    for (const auto list : zv::allLists)
+        controller.getListState (list).setFollowRule (zv::ListStateBase::startRule, zv::FollowRule::next);
 
     const auto savedSkin = zv::settings::readSkinName();
     skinName = savedSkin.value_or (skinName);
@@ -149,6 +149,7 @@ bool ZentrovaAudioProcessor::restoreHostState (const void* data, int size)
         return false;
 
     const juce::ScopedLock lock (stateLock);
+    const auto noEdit = editReporter.beginSavedState();
 
     restoreStateXml (*state);
     setPresetName (state->getStringAttribute ("preset_name"));
@@ -194,9 +195,16 @@ bool ZentrovaAudioProcessor::loadPreset (const juce::String& xmlText, bool clear
 }
 
 //==============================================================================
+void ZentrovaAudioProcessor::setMacroName (int index, const juce::String& name)
+{
+    macroNames.at ((size_t) index).set (name);
+    editReporter.noteEdit();
+}
+
 void ZentrovaAudioProcessor::setEditPlate (bool shouldEditPlate)
 {
     editPlate = shouldEditPlate;
+    editReporter.noteEdit();
     sendChangeMessage();
 }
 

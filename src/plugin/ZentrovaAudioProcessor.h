@@ -4,6 +4,7 @@
 #include "model/Controller.h"
 #include "model/DocumentOwner.h"
 #include "plugin/AudioProcessorBase.h"
+#include "plugin/EditReporter.h"
 #include "plugin/Settings.h"
 
 #include <array>
@@ -33,6 +34,7 @@ public:
     zv::Controller& getController() { return controller; }
     zv::Player& getPlayer() { return player; }
     juce::AudioProcessorValueTreeState& getParameterState() { return parameterState; }
+    zv::EditReporter& getEditReporter() { return editReporter; }
 
     //==============================================================================
     const juce::String getName() const override { return "Zentrova"; }
@@ -81,7 +83,7 @@ public:
 
     //==============================================================================
     juce::String getMacroName (int index) const { return macroNames.at ((size_t) index).get(); }
-    void setMacroName (int index, const juce::String& name) { macroNames.at ((size_t) index).set (name); }
+    void setMacroName (int index, const juce::String& name);
 
     bool getEditPlate() const override { return editPlate; }
     void setEditPlate (bool shouldEditPlate);
@@ -129,6 +131,7 @@ private:
     zv::Player player { controller };
     juce::AudioProcessorValueTreeState parameterState { *this, nullptr, "Zentrova",
                                                         player.parameters.createParameterLayout() };
+    zv::EditReporter editReporter { *this, controller };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZentrovaAudioProcessor)
 };

@@ -42,13 +42,13 @@ public:
     /** The same, but a path that failed is tried again, into the data that its holders already have. */
     void retrySample (const juce::String& path);
 
-    /** Null for a key that was never requested. The data may not be ready yet, and never is after a failed load. */
+    /** Null for a key that was never requested. The data may not be ready yet, and is not after a failed load. */
     std::shared_ptr<const AudioData> getAudioData (int key) const;
 
-    /** Whether any load has failed since the cache was made. */
+    /** Whether any load has failed and not been tried again. */
     bool hasFailedLoads() const;
 
-    /** The keys of all loads that have failed since the cache was made. */
+    /** The keys of all those loads, however long ago they failed. */
     std::set<int> collectFailedLoads();
 
     /** Whether a request is still waiting or decoding, or has failed and not been collected yet. */

@@ -103,17 +103,17 @@ TEST (FollowRules, APreviewRowPinsItsListAndEditsArriveWhilePlaying)
 {
     Rig rig (songOfRules (Song::Rows (4)));
 
-    rig.controller.setSamplePreviewStep (7);
+    rig.controller.setPreviewStep (ListType::sample, 7);
     EXPECT_EQ (nextIds (rig, 2, { noteOn() }), (Ints { 4, 4 }));
 
-    rig.controller.setSamplePreviewStep (-1);
-    rig.controller.deleteSampleRow (3);
-    rig.controller.deleteSampleRow (2);
+    rig.controller.setPreviewStep (ListType::sample, -1);
+    rig.controller.deleteRow (3, ListType::sample);
+    rig.controller.deleteRow (2, ListType::sample);
     deliverMessages();
     EXPECT_EQ (nextIds (rig, 3), (Ints { 1, 2, 1 }));
 
-    rig.controller.deleteSampleRow (0);
-    rig.controller.deleteSampleRow (0);
+    rig.controller.deleteRow (0, ListType::sample);
+    rig.controller.deleteRow (0, ListType::sample);
     deliverMessages();
     EXPECT_EQ (nextIds (rig, 3, { noteOn (tick) }), Ints {});
     EXPECT_FALSE (rig.player.hasActiveVoices());

@@ -27,7 +27,7 @@ struct ListsHeard : testing::Test, TestInstrument
         automate ("auto_machine", 1.0f);
         addSamples ({ writeLevel ("reference.wav", 100) });
         reference = levelsOfSteps (1, 0)[0];
-        controller.deleteSampleRow (0);
+        controller.deleteRow (0, ListType::sample);
         deliverMessages();
     }
 

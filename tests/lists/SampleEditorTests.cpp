@@ -80,7 +80,7 @@ TEST_F (SampleRowEditor, EachControlWritesItsOwnSettingOfTheSelectedRow)
     EXPECT_EQ (step.playMode, PlayMode::stretchReverse);
     EXPECT_EQ (step.speed, 2.0);
     EXPECT_EQ (step.stretchDiv, 2.0);
-    EXPECT_EQ (controller.getSamplePreviewStep(), 1);
+    EXPECT_EQ (controller.getPreviewStep (ListType::sample), 1);
     EXPECT_EQ (samples.getGain (0), 0.0);
 
     EXPECT_EQ (bubbleText ("Length", 1500.0), "1500 samples");
@@ -149,7 +149,7 @@ TEST_F (SampleRowEditor, AMissingFileShowsOnlyTheErrorAndNoRowShowsNothing)
     EXPECT_EQ (findAll<juce::Component> (editor).size(), 2u);
     EXPECT_FALSE (controller.isInsertPanelShown());
 
-    controller.deleteSampleRow (3);
+    controller.deleteRow (3, ListType::sample);
     deliverMessages();
     EXPECT_EQ (findAll<juce::Component> (editor).size(), 1u);
     EXPECT_TRUE (shows<XButton>());

@@ -100,15 +100,15 @@ TEST (Lists, AClickOpensTheRowEditorAndTakesAPinnedPreviewAlong)
 
     click (shown.at (1));
     EXPECT_EQ (shown.controller.getLowerView(), LowerView::filter);
-    EXPECT_EQ (shown.controller.getFilterPreviewStep(), -1);
+    EXPECT_EQ (shown.controller.getPreviewStep (ListType::filter), -1);
 
-    shown.controller.setFilterPreviewStep (1);
+    shown.controller.setPreviewStep (ListType::filter, 1);
     click ({ shown.table, 700, 35 + 75 }); // right of the last column
     EXPECT_EQ (shown.selected(), (Rows { 2 }));
-    EXPECT_EQ (shown.controller.getFilterPreviewStep(), 2);
+    EXPECT_EQ (shown.controller.getPreviewStep (ListType::filter), 2);
 
     click (shown.at (0), mods::ctrl);
-    EXPECT_EQ (shown.controller.getFilterPreviewStep(), 2);
+    EXPECT_EQ (shown.controller.getPreviewStep (ListType::filter), 2);
 }
 
 TEST (Lists, TheEffectListOpensNoEditorAndMovesNoPreview)
@@ -118,7 +118,7 @@ TEST (Lists, TheEffectListOpensNoEditorAndMovesNoPreview)
 
     doubleClick (shown.at (1));
     EXPECT_EQ (shown.controller.getLowerView(), LowerView::none);
-    EXPECT_EQ (shown.controller.getEffectPreviewStep(), 0);
+    EXPECT_EQ (shown.controller.getPreviewStep (ListType::effect), 0);
 }
 
 TEST (Lists, RowsAreAddedAndRemovedDownToOne)

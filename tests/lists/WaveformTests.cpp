@@ -207,7 +207,7 @@ TEST_F (Waveform, ItShowsWhicheverSampleTheSelectedRowHasNow)
     controller.undo();
     expectAfter ("undo", 0.8);
 
-    controller.deleteSampleRow (0);
+    controller.deleteRow (0, ListType::sample);
     expectAfter ("delete", 0.2);
 
     // The row names its new file first, and only the cache tells when that has loaded.

@@ -54,13 +54,13 @@ TEST_F (ControllerTest, KeysMoveAndDeleteASingleSelection)
     EXPECT_FALSE (press (juce::KeyPress::deleteKey));
 
     select (ListType::pitch, { 0 });
-    controller.setPitchPreviewStep (0);
+    controller.setPreviewStep (ListType::pitch, 0);
     EXPECT_FALSE (press (juce::KeyPress::upKey));
     EXPECT_TRUE (press (juce::KeyPress::downKey));
     EXPECT_FALSE (press (juce::KeyPress::downKey));
     EXPECT_FALSE (press (juce::KeyPress::spaceKey));
     EXPECT_EQ (controller.getSingleSelectedRow (ListType::pitch), 1);
-    EXPECT_EQ (controller.getPitchPreviewStep(), 0);
+    EXPECT_EQ (controller.getPreviewStep (ListType::pitch), 0);
 
     EXPECT_TRUE (press (juce::KeyPress::deleteKey));
     EXPECT_TRUE (controller.getSelection().getSelectedRows().empty());
@@ -80,15 +80,15 @@ TEST_F (ControllerTest, SteppingTheSelectionTakesAPinnedPreviewAlong)
     fillList (ListType::sample, 3);
     select (ListType::sample, { 0 });
     controller.selectNextRow();
-    EXPECT_EQ (controller.getSamplePreviewStep(), -1);
+    EXPECT_EQ (controller.getPreviewStep (ListType::sample), -1);
 
-    controller.setSamplePreviewStep (1);
+    controller.setPreviewStep (ListType::sample, 1);
     controller.selectNextRow();
     controller.selectNextRow();
-    EXPECT_EQ (controller.getSamplePreviewStep(), 2);
+    EXPECT_EQ (controller.getPreviewStep (ListType::sample), 2);
 
     controller.selectPreviousRow();
-    EXPECT_EQ (controller.getSamplePreviewStep(), 1);
+    EXPECT_EQ (controller.getPreviewStep (ListType::sample), 1);
     EXPECT_TRUE (controller.isRowSelected (1, ListType::sample));
 }
 
@@ -106,7 +106,7 @@ TEST_F (ControllerTest, TheLowerViewFollowsTheSelectionUntilReset)
         EXPECT_EQ (controller.getLowerView(), view);
     }
 
-    controller.openPitchEditor (2);
+    controller.openRowEditor (2, ListType::pitch);
     EXPECT_EQ (controller.getPanelRequest(), PanelRequest::pitchEditor);
     EXPECT_EQ (controller.getSelection().getSelectedRows (ListType::pitch), std::set { 2 });
 
@@ -182,7 +182,7 @@ TEST_F (ControllerTest, SelectionQueriesReadRowsAndNeverTheStartRule)
     controller.toggleRowSelection (2, ListType::pitch);
     EXPECT_FALSE (controller.selectionHasSameFollowRule (ListType::pitch));
 
-    controller.deletePitchRow (2);
+    controller.deleteRow (2, ListType::pitch);
     EXPECT_EQ (controller.getSelectionStepChoicePosition (ListType::pitch), 0);
 }
 

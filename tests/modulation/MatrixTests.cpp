@@ -79,7 +79,7 @@ void collectItems (const juce::PopupMenu& menu, const juce::String& path, std::m
 TEST_F (MatrixTest, ARouteMadeByHandChangesTheSoundUntilItIsRemoved)
 {
     addSamples ({ writeWav ("tone.wav", 48000, [] (int frame) { return 0.5f * std::sin (0.1f * (float) frame); }) });
-    controller.addAmplitudeRow (-1);
+    controller.addRow (-1, ListType::amplitude);
     deliverMessages();
     EXPECT_NEAR (leftShareOfNote(), 0.5f, 0.001f);
 

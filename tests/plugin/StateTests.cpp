@@ -89,7 +89,7 @@ TEST_F (State, APartialDocumentRestoresWhatItHolds)
 TEST_F (State, ASecondListOfOneNameNeverOutlivesLaterEdits)
 {
     ASSERT_TRUE (processor.loadPreset ("<Zentrova><PitchList><Row/></PitchList><PitchList/></Zentrova>", true));
-    controller.addPitchRow (-1);
+    controller.addRow (-1, ListType::pitch);
 
     ASSERT_TRUE (processor.loadPreset (processor.getStateText(), true));
     EXPECT_EQ (controller.getPitchListState().rowCount(), 2);
@@ -132,9 +132,10 @@ TEST_F (State, TextThatIsNoStateChangesNothing)
     processor.setMacroName (0, "Air");
     const auto before = processor.getStateText();
 
-    for (const auto& text : juce::StringArray { "", "not xml", "<Foreign a=\"1\"/>",
-                                                "<!DOCTYPE a [<!ENTITY e \"&e;\">]><Zentrova>&e;</Zentrova>",
-                                                "<Zentrova>" + juce::String::repeatedString ("<a>", 200'000) })
+    for (const auto& text : juce::StringArray {
+             "", "not xml", "<Foreign a=\"1\"/>", "<!DOCTYPE a [<!ENTITY e \"&e;\">]><Zentrova>&e;</Zentrova>",
+             "<Zentrova>" + juce::String::repeatedString ("<a>", 200'000),
+             "<?x ' ?><Zentrova>" + juce::String::repeatedString ("<a>", 200'000) + "'><b/>" })
     {
         EXPECT_FALSE (processor.loadPreset (text, true)) << text.substring (0, 40);
         EXPECT_EQ (processor.getStateText(), before);
@@ -151,7 +152,7 @@ TEST_F (State, UndoStepsBackThroughEditsWithAMasterGainMoveAmongThem)
     auto& pitches = controller.getPitchListState();
 
     tick();
-    controller.addPitchRow (-1);
+    controller.addRow (-1, ListType::pitch);
     tick();
     *parameters.gain = -12.0f;
     pitches.setPitch (0, 64.0);
@@ -235,7 +236,7 @@ TEST_F (State, AFailedSaveSaysSoAndLeavesWhatWasThere)
     EXPECT_FALSE (trySave ("Lead.xml", true));
     EXPECT_FALSE (folder.getChildFile ("Lead.zvpreset").exists());
 
-    controller.deleteSampleRow (1);
+    controller.deleteRow (1, ListType::sample);
     EXPECT_FALSE (trySave ("hit.wav/Bass.xml", true));
     EXPECT_FALSE (trySave ("hit.wav/Bass.xml", false));
     EXPECT_FALSE (trySave ("Bass.zvpreset", false));

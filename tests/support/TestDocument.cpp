@@ -30,22 +30,12 @@ void TestDocument::fillList (ListType list, int rows)
     }
 }
 
-std::vector<hwk::ValueTreeWrapper*> TestDocument::states()
-{
-    std::vector<hwk::ValueTreeWrapper*> all { &controller.getModulationState() };
-
-    for (const auto list : allLists)
-        all.push_back (&controller.getListState (list));
-
-    return all;
-}
-
 juce::String TestDocument::getStateText()
 {
     const juce::ScopedLock lock (controller.getDocumentLock());
     juce::ValueTree root ("Document", { { IDs::gain, masterGain } });
 
-    for (const auto* state : states())
+    for (const auto* state : controller.getStates())
         root.appendChild (state->getTree().createCopy(), nullptr);
 
     return root.toXmlString();
@@ -63,7 +53,7 @@ bool TestDocument::loadPreset (const juce::String& xmlText, bool clearUndo)
     controller.getSelection().clear();
     controller.requestSamples (root.getChildWithName (IDs::SampleList));
 
-    for (auto* state : states())
+    for (auto* state : controller.getStates())
         if (const auto tree = root.getChildWithName (state->getTree().getType()); tree.isValid())
             state->replaceState (tree);
 

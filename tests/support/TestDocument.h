@@ -38,8 +38,5 @@ public:
     double sixtyFourthSeconds = 0.03125; // at 120 beats per minute
 
     Controller controller { *this };
-
-private:
-    std::vector<hwk::ValueTreeWrapper*> states();
 };
 } // namespace zv::test

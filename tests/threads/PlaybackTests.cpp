@@ -73,7 +73,7 @@ TEST (Playback, SurvivesEditsStateLoadsAndPreparesFromOtherThreads)
                 rig.controller.getSampleListState().moveRow (0, ++edits % 60);
                 rig.controller.getFilterListState().duplicateRow (0, 0);
                 rig.controller.getModulationState().setDepth (edits % 90, 0.3f);
-                rig.controller.setPitchPreviewStep (edits % 3 - 1);
+                rig.controller.setPreviewStep (ListType::pitch, edits % 3 - 1);
                 rig.set ("macro_1", (float) (edits % 10) / 10.0f);
 
                 for (const auto& voice : rig.player.getVoicePositions())

@@ -38,9 +38,6 @@ void PresetControls::changeListenerCallback (juce::ChangeBroadcaster* source)
     // A preset counts as modified while there is something to undo.
     processor.dirty = processor.getController().canUndo();
     presetsWidget.repaint();
-
-    // A host sees only parameters change, and would close a song with edited lists without offering to save it.
-    processor.updateHostDisplay (juce::AudioProcessor::ChangeDetails().withNonParameterStateChanged (true));
 }
 
 void PresetControls::refreshSkin()

@@ -146,7 +146,7 @@ juce::PopupMenu SampleList::createRowMenu (int row)
 
 void SampleList::remove (int row)
 {
-    controller.deleteSampleRow (row);
+    controller.deleteRow (row, ListType::sample);
     lastClickedRow = -1;
 }
 
