@@ -3,6 +3,7 @@
 #include "engine/dsp/Frame.h"
 #include "engine/dsp/Limits.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace zv

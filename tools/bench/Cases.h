@@ -1,0 +1,27 @@
+#pragma once
+
+#include "bench/Meters.h"
+#include "support/Song.h"
+
+namespace zv::bench
+{
+/** The cost of the block callback, against the yardstick and against itself with long lists. */
+Results measureCallback (const juce::File& module, const juce::File& soundFont);
+
+/** The slowest blocks while notes with inserts keep starting. */
+Results measureNoteStarts (const juce::File& module);
+
+Results measureMemory (const juce::File& module);
+
+/** Opening the module's editor and leaving it open. */
+Results measureOpenEditor (const juce::File& module);
+
+/** A click and a drag in the editor linked in here, where its widgets can be found and its file calls seen. */
+Results measureGestures();
+
+/** Two seconds of stereo noise at 44.1 kHz, so that every voice has to interpolate. */
+juce::String stereoSample();
+
+/** That many rows in each list, a sixty-fourth note a step, with the voice filter and the three sends on. */
+test::Song steppingSong (int numRows, const juce::String& sampleAttributes = {});
+} // namespace zv::bench
