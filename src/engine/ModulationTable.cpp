@@ -72,4 +72,10 @@ void ModulationTable::read (Controller& controller)
         routes[(size_t) destination->slot].push_back (route);
     }
 }
+
+bool ModulationTable::hasRoutesFrom (SourceChoice source) const
+{
+    return std::ranges::any_of (routes, [source] (const auto& list)
+                                { return std::ranges::find (list, source, &Route::source) != list.end(); });
+}
 } // namespace zv

@@ -30,6 +30,8 @@ public:
 
     std::span<const Route> routesTo (Slot slot) const { return routes[(size_t) slot]; }
 
+    bool hasRoutesFrom (SourceChoice) const;
+
 private:
     std::array<std::vector<Route>, numSlots> routes;
 };

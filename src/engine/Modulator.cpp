@@ -28,6 +28,11 @@ struct LfoSlots
 
     Slot speed, amount = Slot ((int) speed + 1), slew = Slot ((int) speed + 2);
 };
+
+SourceChoice sourceOf (size_t lfo)
+{
+    return SourceChoice ((size_t) SourceChoice::lfo1 + lfo);
+}
 } // namespace
 
 void Modulator::rebuildTable (Controller& controller)
@@ -37,6 +42,8 @@ void Modulator::rebuildTable (Controller& controller)
 
 void Modulator::prepare (double sampleRate)
 {
+    unheardSamples = 0;
+
     for (auto& lfo : parameters.lfos)
         lfo.prepare (sampleRate);
 }
@@ -45,6 +52,7 @@ void Modulator::beginBlock (double bpm, int numSamples)
 {
     tempo = bpm;
     blockLength = numSamples;
+    catchUpUnheardLfos();
 
     if (table.takeUp())
         findRoutedSlots();
@@ -62,7 +70,7 @@ void Modulator::beginBlock (double bpm, int numSamples)
 void Modulator::findRoutedSlots()
 {
     routedSlots = {};
-    routedLfos = {};
+    routedLfos = liveLfos = unheardLfos = {};
     runSums.clear();
 
     for (const auto slot : everySampleSlots)
@@ -70,8 +78,15 @@ void Modulator::findRoutedSlots()
             routedSlots.add (slot);
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
-        if (const LfoSlots slots (lfo); hasRoutes (slots.speed) || hasRoutes (slots.amount) || hasRoutes (slots.slew))
+    {
+        const LfoSlots slots (lfo);
+        const auto isRouted = hasRoutes (slots.speed) || hasRoutes (slots.amount) || hasRoutes (slots.slew);
+
+        if (isRouted)
             routedLfos.add (lfo);
+
+        (isRouted || table.current().hasRoutesFrom (sourceOf (lfo)) ? liveLfos : unheardLfos).add (lfo);
+    }
 }
 
 void Modulator::beginSample (bool isSongStart)
@@ -80,8 +95,7 @@ void Modulator::beginSample (bool isSongStart)
         refreshLfo (lfo);
 
     if (isSongStart)
-        for (auto& lfo : parameters.lfos)
-            lfo.lfo.reset();
+        restartLfos();
 
     pitchSum = sum (Slot::pitch);
 }
@@ -89,6 +103,7 @@ void Modulator::beginSample (bool isSongStart)
 void Modulator::noteOn (double velocity)
 {
     valueOf (SourceChoice::velocity) = velocity;
+    catchUpUnheardLfos();
 
     for (auto& lfo : parameters.lfos)
         if (lfo.resetParameter->get())
@@ -113,11 +128,28 @@ void Modulator::endSample (size_t indexInRun)
     for (const auto slot : routedSlots)
         runSums.record (slot, indexInRun, sum (slot));
 
-    for (size_t lfo = 0; lfo < numLfos; ++lfo)
+    for (const auto lfo : liveLfos)
     {
         parameters.lfos[lfo].lfo.tick();
         readLfo (lfo);
     }
+
+    ++unheardSamples;
+}
+
+void Modulator::restartLfos()
+{
+    catchUpUnheardLfos();
+
+    for (auto& lfo : parameters.lfos)
+        lfo.lfo.reset();
+}
+
+void Modulator::catchUpUnheardLfos()
+{
+    if (const auto numSamples = std::exchange (unheardSamples, 0); numSamples > 0)
+        for (const auto lfo : unheardLfos)
+            parameters.lfos[lfo].lfo.tick (numSamples);
 }
 
 double Modulator::sum (Slot slot) const
@@ -140,6 +172,6 @@ void Modulator::refreshLfo (size_t index)
 
 void Modulator::readLfo (size_t index)
 {
-    sources[(size_t) SourceChoice::lfo1 + index] = parameters.lfos[index].lfo.getValue();
+    valueOf (sourceOf (index)) = parameters.lfos[index].lfo.getValue();
 }
 } // namespace zv

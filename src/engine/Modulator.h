@@ -30,6 +30,7 @@ public:
     void beginBlock (double bpm, int numSamples);
 
     void beginSample (bool isSongStart);
+    void restartLfos();
 
     /** The velocity, 0 to 1, becomes a source, and the LFOs that are set to restart at a note-on do so. */
     void noteOn (double velocity);
@@ -73,6 +74,7 @@ private:
 
     void glide (juce::SmoothedValue<float>&, float target) const;
     void findRoutedSlots();
+    void catchUpUnheardLfos();
     void refreshLfo (size_t index);
     void readLfo (size_t index);
 
@@ -81,7 +83,11 @@ private:
 
     DoubleBuffer<ModulationTable> table;
     ShortList<Slot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
-    ShortList<size_t, numLfos> routedLfos;
+    ShortList<size_t, numLfos> routedLfos; // those that routes lead to
+
+    // Only the meters show an LFO that no route comes from or leads to, so it is moved on in strides.
+    ShortList<size_t, numLfos> liveLfos, unheardLfos;
+    int unheardSamples = 0;
 
     std::array<double, (size_t) SourceChoice::pitchBend + 1> sources {};
     juce::SmoothedValue<float> pitchBend, modWheel;

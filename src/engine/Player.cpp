@@ -88,10 +88,8 @@ void Player::reset()
     heldNotes.clear();
     voices.stopAll();
     effects.reset();
+    modulator.restartLfos();
     requestReset();
-
-    for (auto& lfo : parameters.lfos)
-        lfo.lfo.reset();
 }
 
 void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuffer& midi, juce::int64 samplePosition,

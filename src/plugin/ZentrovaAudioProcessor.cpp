@@ -179,7 +179,6 @@ bool ZentrovaAudioProcessor::loadPreset (const juce::String& xmlText, bool clear
     if (state == nullptr)
         return false;
 
-    player.requestReset();
     controller.resetPanelRequest();
     controller.getSelection().clear();
 
@@ -187,6 +186,7 @@ bool ZentrovaAudioProcessor::loadPreset (const juce::String& xmlText, bool clear
         gain->setAttribute ("value", juce::String (player.parameters.gain->get()));
 
     restoreStateXml (*state);
+    player.requestReset(); // only now, or a block during the load would spend it on the old lists
 
     if (clearUndo)
         controller.getUndo().clear();

@@ -189,3 +189,17 @@ TEST (Modulation, AStartOffsetRouteRestsInTheMiddleOfTheRange)
         EXPECT_EQ (play (song, 1).getSample (0, 0) * 4096, frame);
     }
 }
+
+TEST (Modulation, AnLfoKeepsItsPhaseWhileNoRouteListensToIt)
+{
+    auto song = pannedBy ("type='0'");
+    song.parameters = { { "lfo3_shape", 3 }, { "lfo3_speed", 100 }, { "lfo3_reset", 1 } };
+
+    Rig rig (song);
+    rig.blockSize = 1100;
+    rig.render (70 + 4 * 480 + 60, { noteOn (70) });
+
+    rig.controller.getModulationState().setSource (0, SourceChoice::lfo3);
+    deliverMessages();
+    EXPECT_NEAR (panAt (rig.render (10), 0), -0.75f, 1e-3f);
+}

@@ -75,8 +75,12 @@ Results measureOpenEditor (const juce::File& module)
     const auto withEditor = shareOfACore();
     window.reset();
 
-    return { { "opening the editor, until it is drawn", millisecondsText (first) + " (again: " + millisecondsText (again) + ")", {} },
-             { "an open, idle editor", juce::String (100.0 * std::max (0.0, withEditor - shareOfACore()), 2) + " % of a core", {} } };
+    return { { "opening the editor, until it is drawn",
+               millisecondsText (first) + " (again: " + millisecondsText (again) + ")",
+               {} },
+             { "an open, idle editor",
+               juce::String (100.0 * std::max (0.0, withEditor - shareOfACore()), 2) + " % of a core",
+               {} } };
 }
 
 Results measureGestures()
@@ -103,7 +107,8 @@ Results measureGestures()
     const auto clickRow = [&] (int turn)
     {
         const auto row = turn % 4;
-        test::click ({ table, table.getCellPosition (table.getHeader().getColumnIdOfIndex (0, true), row, true).getCentre() });
+        test::click (
+            { table, table.getCellPosition (table.getHeader().getColumnIdOfIndex (0, true), row, true).getCentre() });
 
         if (! rig.controller.isRowSelected (row, ListType::sample))
             throw std::runtime_error ("the click selected no row");

@@ -30,13 +30,16 @@ test::Song fullPolyphonyInMotion()
     auto song = fullPolyphony();
     song.pitches = { "pitch_release='1' pitch_env_amount='0.2'" };
     song.filters[0] += " filter_release='1' filter_env_amount='0.2'";
-    song.parameters.insert ({ { "filter_type", 4 }, { "filter_cutoff", 110 }, { "filter_env_source", 3 }, { "filter_env_amount", 0.1 } });
+    song.parameters.insert (
+        { { "filter_type", 4 }, { "filter_cutoff", 110 }, { "filter_env_source", 3 }, { "filter_env_amount", 0.1 } });
 
     for (const auto& destination : destinations)
-        for (const auto slot : { Slot::pitch, Slot::pan, Slot::cutoff, Slot::resonance, Slot::delaySend, Slot::delayFeedback,
-                                 Slot::reverbSend, Slot::lfo2Speed, Slot::globalCutoff, Slot::globalResonance })
+        for (const auto slot :
+             { Slot::pitch, Slot::pan, Slot::cutoff, Slot::resonance, Slot::delaySend, Slot::delayFeedback,
+               Slot::reverbSend, Slot::lfo2Speed, Slot::globalCutoff, Slot::globalResonance })
             if (destination.slot == slot && ! destination.isStep())
-                song.routes.push_back ("type='1' depth='0.2' range_min='-1' range_max='1'" + attribute ("dest_id", destination.id)
+                song.routes.push_back ("type='1' depth='0.2' range_min='-1' range_max='1'"
+                                       + attribute ("dest_id", destination.id)
                                        + attribute ("lfo_num", 1 + (int) song.routes.size() % 5));
 
     return song;
@@ -75,6 +78,26 @@ std::vector<double> nanosecondsPerFrame (const std::vector<std::function<void()>
     return medians;
 }
 
+/** The steps fall on the same blocks in every run, so a block's median over the runs keeps whatever that block has to
+    do and drops the interrupts that the system charges to the thread.
+*/
+std::vector<double> sharesOfBlockDuration (Performance& performance)
+{
+    constexpr int numRuns = 5;
+    std::vector<std::vector<double>> secondsOfBlock (8 * blocksPerSecond);
+
+    for (int run = 0; run < numRuns; ++run)
+        for (auto& seconds : secondsOfBlock)
+            seconds.push_back (cpuSeconds ([&] { performance.renderBlock(); }));
+
+    std::vector<double> shares;
+
+    for (const auto& seconds : secondsOfBlock)
+        shares.push_back (median (seconds) * blocksPerSecond);
+
+    return shares;
+}
+
 juce::String costText (double nanoseconds, int numVoices)
 {
     return juce::String (juce::roundToInt (nanoseconds)) + " ns a frame, " + juce::String (numVoices) + " sounding";
@@ -82,7 +105,8 @@ juce::String costText (double nanoseconds, int numVoices)
 
 Result ratioResult (const juce::String& name, double ratio, double target, const juce::String& details)
 {
-    return { name, juce::String (ratio, 2) + " x (" + details + ")", "at most " + juce::String (target, 2) + " x", ratio <= target };
+    return { name, juce::String (ratio, 2) + " x (" + details + ")", "at most " + juce::String (target, 2) + " x",
+             ratio <= target };
 }
 } // namespace
 
@@ -134,30 +158,30 @@ Results measureCallback (const juce::File& module, const juce::File& soundFont)
                                            [&] { few.renderBlock(); }, [&] { many.renderBlock(); } });
 
     return { { "the yardstick: FluidSynth " + juce::String (fluid_version_str()) + ", mono voices, reverb and chorus",
-               "1.00 x (" + costText (ns[0], yardstick.countVoices()) + ")", {} },
-             ratioResult ("31 looping stereo voices, voice filter, three sends", ns[1] / ns[0], 1.0, costText (ns[1], still.countVoices())),
-             ratioResult ("the same with moving pitch and filter envelopes, global filter, ten routes", ns[2] / ns[0], 2.5,
-                          costText (ns[2], moving.countVoices())),
+               "1.00 x (" + costText (ns[0], yardstick.countVoices()) + ")",
+               {} },
+             ratioResult ("31 looping stereo voices, voice filter, three sends", ns[1] / ns[0], 1.0,
+                          costText (ns[1], still.countVoices())),
+             ratioResult ("the same with moving pitch and filter envelopes, global filter, ten routes", ns[2] / ns[0],
+                          2.5, costText (ns[2], moving.countVoices())),
              ratioResult ("loaded but idle, tails over", ns[3] / ns[0], 0.35, costText (ns[3], idle.countVoices())),
-             ratioResult ("500 rows in each list, against 4", ns[5] / ns[4], 1.1, costText (ns[5], many.countVoices())) };
+             ratioResult ("500 rows in each list, against 4", ns[5] / ns[4], 1.1,
+                          costText (ns[5], many.countVoices())) };
 }
 
 Results measureNoteStarts (const juce::File& module)
 {
     Results results;
 
-    for (const auto& [name, type] : { std::pair ("delay", InsertType::delay), { "reverb", InsertType::reverb }, { "phaser", InsertType::phaser } })
+    for (const auto& [name, type] :
+         { std::pair ("delay", InsertType::delay), { "reverb", InsertType::reverb }, { "phaser", InsertType::phaser } })
     {
         Performance performance (module, steppingSong (4, attribute ("insert_type", (int) type)), { test::noteOn() });
-        std::vector<double> shares (30 * blocksPerSecond);
-
-        for (auto& share : shares)
-            share = cpuSeconds ([&] { performance.renderBlock(); }) * blocksPerSecond;
-
-        const auto slowest = quantile (shares, 0.999);
+        const auto slowest = quantile (sharesOfBlockDuration (performance), 0.999);
 
         results.push_back ({ "a step every 1/64 with a " + juce::String (name) + " insert: 99.9 % of blocks take under",
-                             juce::String (100.0 * slowest, 1) + " % of their duration (" + juce::String (performance.countVoices()) + " sounding)",
+                             juce::String (100.0 * slowest, 1) + " % of their duration ("
+                                 + juce::String (performance.countVoices()) + " sounding)",
                              "25 %", slowest < 0.25 });
     }
 
@@ -179,6 +203,7 @@ Results measureMemory (const juce::File& module)
         addInstance();
 
     const auto each = (residentMegabytes() - before) / numFurther;
-    return { { "memory per further instance, samples apart", juce::String (each, 1) + " MB", "at most 40 MB", each <= 40.0 } };
+    return { { "memory per further instance, samples apart", juce::String (each, 1) + " MB", "at most 40 MB",
+               each <= 40.0 } };
 }
 } // namespace zv::bench

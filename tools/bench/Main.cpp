@@ -13,7 +13,8 @@ namespace
 void print (const zv::bench::Results& results)
 {
     for (const auto& [name, measured, target, isMet] : results)
-        std::cout << "| " << name << " | " << measured << " | " << target << (isMet ? "" : " (MISSED)") << " |" << std::endl;
+        std::cout << "| " << name << " | " << measured << " | " << target << (isMet ? "" : " (MISSED)") << " |"
+                  << std::endl;
 }
 } // namespace
 

@@ -15,7 +15,8 @@ public:
     void renderBlock();
     host::Plugin& getPlugin() { return *plugin; }
 
-    /** How many voices sound by now. A module does not tell, so the engine linked in here plays the same and is asked. */
+    /** How many voices sound by now. A module does not tell, so the engine linked in here plays the same and is asked.
+     */
     int countVoices() const;
 
 private:

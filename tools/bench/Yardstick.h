@@ -17,7 +17,8 @@ public:
     int countVoices() const { return fluid_synth_get_active_voice_count (synth.get()); }
 
 private:
-    std::unique_ptr<fluid_settings_t, void (*) (fluid_settings_t*)> settings { new_fluid_settings(), delete_fluid_settings };
+    std::unique_ptr<fluid_settings_t, void (*) (fluid_settings_t*)> settings { new_fluid_settings(),
+                                                                               delete_fluid_settings };
     std::unique_ptr<fluid_synth_t, void (*) (fluid_synth_t*)> synth { nullptr, delete_fluid_synth };
 };
 } // namespace zv::bench

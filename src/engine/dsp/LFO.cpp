@@ -52,12 +52,7 @@ void LFO::setSyncedRate (double bpm, int sixteenths, bool dotted, bool triplet) 
 
 void LFO::startNextCycle() noexcept
 {
-    phase -= cycle;
-
-    // Only an absurd tempo steps over a whole cycle; the phase must still stay a valid table index.
-    if (phase > cycle)
-        phase = 0.0;
-
+    phase = std::isfinite (phase) ? std::fmod (phase, cycle) : 0.0;
     drawIfRandom();
 }
 

@@ -63,10 +63,10 @@ public:
     void setShape (Shape newShape) noexcept { shape.store (newShape, relaxed); }
     void setSlew (double samples) noexcept { slewSamples = std::max (samples, 1.0); }
 
-    /** Advances by one sample. */
-    void tick() noexcept
+    /** Advances by one sample. Several at once keep the phase but blur the glide, which is good enough for a meter. */
+    void tick (int numSamples = 1) noexcept
     {
-        phase += phaseIncrement;
+        phase += phaseIncrement * numSamples;
 
         if (phase > cycle)
             startNextCycle();
@@ -76,7 +76,7 @@ public:
                 aimAt (value);
 
         // Stopping at the target matters: a rounding error short of it would otherwise cost a whole further step.
-        const auto moved = current.load (relaxed) + slewStep;
+        const auto moved = current.load (relaxed) + slewStep * numSamples;
         current.store (slewStep > 0.0 ? std::min (moved, target) : std::max (moved, target), relaxed);
     }
 

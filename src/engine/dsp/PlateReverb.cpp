@@ -2,6 +2,8 @@
 
 #include "engine/dsp/Limits.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -92,9 +94,9 @@ void PlateReverb::setSampleRate (double newSampleRate)
         auto& half = tank[i] = {};
 
         half.swingingAllPass.allocate (rateScale * design.swingingAllPass, rateScale * excursion);
-        half.firstDelay.allocate (rateScale * design.firstDelay);
-        half.secondAllPass.allocate (rateScale * design.secondAllPass);
-        half.secondDelay.allocate (rateScale * design.secondDelay);
+        half.firstDelay.allocate (rateScale * design.firstDelay, maxRunLength);
+        half.secondAllPass.allocate (rateScale * design.secondAllPass, maxRunLength);
+        half.secondDelay.allocate (rateScale * design.secondDelay, maxRunLength);
         half.phase = (float) -pi;
         half.phaseIncrement = (float) (2.0 * pi * design.swingHz / sampleRate);
     }
@@ -172,21 +174,34 @@ inline void PlateReverb::circulate (TankHalf& half, float input)
     half.output = half.secondDelay.delay (now, half.secondAllPass.allPass (now, damped, decayDiffusion));
 }
 
-inline float PlateReverb::sum (const OutputTaps& taps) const
+/** Reads each tap for all of the run that has just gone by, in stretches that lie side by side in its ring. */
+void PlateReverb::addTaps (const OutputTaps& taps, std::span<float> output) const
 {
-    auto total = 0.0f;
+    for (const auto& [line, place, sign] : taps)
+    {
+        const auto oldest = now - (unsigned) output.size() - 1 - place.whole;
+        const auto olderGain = sign * place.fraction, newerGain = sign - olderGain;
 
-    for (const auto& tap : taps)
-        total += tap.sign * tap.line->read (now, tap.place);
+        const auto add = [&, line = line] (unsigned from, float gain)
+        {
+            const auto stretch = std::span (line->ring).subspan (from & line->mask);
+            const auto beforeWrap = std::min (stretch.size(), output.size());
 
-    return total;
+            juce::FloatVectorOperations::addWithMultiply (output.data(), stretch.data(), gain, beforeWrap);
+            juce::FloatVectorOperations::addWithMultiply (output.data() + beforeWrap, line->ring.data(), gain,
+                                                          output.size() - beforeWrap);
+        };
+
+        add (oldest, olderGain);
+        add (oldest + 1, newerGain);
+    }
 }
 
-void PlateReverb::process (std::span<Frame> frames)
+void PlateReverb::processRun (std::span<Frame> frames)
 {
     auto& [a, b] = tank;
 
-    for (auto& frame : frames)
+    for (const auto& frame : frames)
     {
         const auto diffused = diffuse (frame.left + frame.right);
         const auto intoA = diffused + decay * b.output;
@@ -195,8 +210,19 @@ void PlateReverb::process (std::span<Frame> frames)
         circulate (a, intoA);
         circulate (b, intoB);
         ++now;
-
-        frame = { sum (leftTaps), sum (rightTaps) };
     }
+
+    std::array<float, maxRunLength> left {}, right {};
+    addTaps (leftTaps, std::span (left).first (frames.size()));
+    addTaps (rightTaps, std::span (right).first (frames.size()));
+
+    for (size_t i = 0; i < frames.size(); ++i)
+        frames[i] = { left[i], right[i] };
+}
+
+void PlateReverb::process (std::span<Frame> frames)
+{
+    for (size_t start = 0; start < frames.size(); start += maxRunLength)
+        processRun (frames.subspan (start, std::min (maxRunLength, frames.size() - start)));
 }
 } // namespace zv

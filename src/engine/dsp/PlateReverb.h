@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/dsp/Frame.h"
+#include "engine/dsp/Signal.h"
 
 #include <array>
 #include <span>
@@ -79,7 +80,8 @@ private:
     void placeOutputTaps();
     float diffuse (float input);
     void circulate (TankHalf&, float input);
-    float sum (const OutputTaps&) const;
+    void processRun (std::span<Frame>);
+    void addTaps (const OutputTaps&, std::span<float> output) const;
 
     Line predelay;
     LowPass bandwidth;

@@ -121,15 +121,16 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
 
 void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
 {
-    const auto toGains = [gain = (float) note.gain, pan = note.pan] (double routedPan, double envelope)
+    const auto toGains = [gain = (float) note.gain, pan = note.pan] (double routedPan)
     {
         const auto balance = (float) limit (pan + routedPan, -1.0, 1.0);
-        return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * (gain * (float) envelope);
+        return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * gain;
     };
 
-    const auto gains = combine (frames.size(), toGains, panSum, amplitudeEnvelope->next (frames.size()));
+    const auto gains = combine (frames.size(), toGains, panSum);
+    const auto levels = amplitudeEnvelope->next (frames.size());
 
     for (size_t i = 0; i < frames.size(); ++i)
-        frames[i] = frames[i] * gains[i];
+        frames[i] = frames[i] * (gains[i] * (float) levels[i]);
 }
 } // namespace zv

@@ -51,18 +51,20 @@ protected:
     virtual size_t readSample (std::span<Frame>, const Signal<>& rates) = 0;
 
     /** Does that for a kind of voice whose steer (ReadHead&) keeps the playhead in bounds, or gives false at the end.
-        A loop's fade lasts fadeFrames at a rate of 1.
+        A loop's fade lasts fadeFrames at a rate of 1. Within the free stretch there is no need to steer or to fade.
     */
     template <typename Steer>
-    size_t readSteered (std::span<Frame> frames, const Signal<>& rates, double fadeFrames, Steer&& steer)
+    size_t readSteered (std::span<Frame> frames, const Signal<>& rates, double fadeFrames,
+                        juce::Range<double> freeStretch, Steer&& steer)
     {
         auto head = playhead; // a local copy can live in registers
         size_t i = 0;
 
-        for (; i < frames.size() && steer (head); ++i)
+        while (i < frames.size() && steer (head))
         {
             frames[i] = fadeFrames > 0.0 ? head.readFading (fadeFrames * rates[i]) : head.read();
             head.advance (rates[i]);
+            i = head.readWhileWithin (freeStretch, frames, rates, i + 1);
         }
 
         playhead = head;

@@ -2,7 +2,10 @@
 
 #include "engine/dsp/Frame.h"
 #include "engine/dsp/Limits.h"
+#include "engine/dsp/Signal.h"
 #include "samples/AudioData.h"
+
+#include <span>
 
 namespace zv
 {
@@ -62,6 +65,22 @@ public:
         partner += direction * rate;
     }
 
+    /** Reads and advances from frames[index] on, for as long as the position is in that stretch; gives the index it
+        came to. This is the quick way for a voice without fades: it checks nothing else and leaves the partner behind.
+    */
+    size_t readWhileWithin (juce::Range<double> stretch, std::span<Frame> frames, const Signal<>& rates, size_t index)
+    {
+        const auto lowest = std::max (stretch.getStart(), 1.0), end = std::min (stretch.getEnd(), (double) lastFrame);
+
+        for (; index < frames.size() && position >= lowest && position < end; ++index)
+        {
+            frames[index] = interpolate (position, (int) position + direction);
+            position += direction * rates[index];
+        }
+
+        return index;
+    }
+
     double position = 0.0; // in frames; a place outside the sample reads the nearest frame
 
 private:
@@ -69,11 +88,14 @@ private:
     Frame readAt (double place) const
     {
         const auto inside = limit (place, 0.0, lastFrame);
-        const auto here = (int) inside;
-        const auto next = limit (here + direction, 0, lastFrame);
-        const Frame a { left[here], right[here] }, b { left[next], right[next] };
+        return interpolate (inside, limit ((int) inside + direction, 0, lastFrame));
+    }
 
-        return a + (b - a) * (float) (inside - here);
+    Frame interpolate (double place, int next) const
+    {
+        const auto here = (int) place;
+        const Frame a { left[here], right[here] }, b { left[next], right[next] };
+        return a + (b - a) * (float) (place - here);
     }
 
     const float *left = nullptr, *right = nullptr;

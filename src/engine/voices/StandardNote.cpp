@@ -51,9 +51,10 @@ inline bool StandardNote::steerAtBound (ReadHead& head) const
 
 size_t StandardNote::readSample (std::span<Frame> frames, const Signal<>& rates)
 {
-    const auto fades = range.loopEnable && ! range.isPingPong();
+    const auto fadeFrames = range.loopEnable && ! range.isPingPong() ? range.loopLength * range.loopFade : 0.0;
+    const auto freeStretch = fadeFrames > 0.0 ? juce::Range<double>() : juce::Range (lowerBound, upperBound);
 
-    return readSteered (frames, rates, fades ? range.loopLength * range.loopFade : 0.0, [this] (ReadHead& head)
+    return readSteered (frames, rates, fadeFrames, freeStretch, [this] (ReadHead& head)
                         { return (head.position >= lowerBound && head.position < upperBound) || steerAtBound (head); });
 }
 } // namespace zv

@@ -68,7 +68,7 @@ inline bool StretchNote::steer (ReadHead& head)
 
 size_t StretchNote::readSample (std::span<Frame> frames, const Signal<>& rates)
 {
-    return readSteered (frames, rates, range.loopLength * range.loopFade,
+    return readSteered (frames, rates, range.loopLength * range.loopFade, {},
                         [this] (ReadHead& head) { return steer (head); });
 }
 } // namespace zv

@@ -12,15 +12,14 @@ namespace zv
 class VoicePool
 {
 public:
-    /** Of each kind; the last one is never taken. */
-    static constexpr size_t voicesPerKind = 32;
+    static constexpr size_t voicesPerKind = 31;
 
     VoicePool();
 
     /** Stops every voice and gives it its memory. While no block is being processed. */
     void prepare (double sampleRate);
 
-    bool hasFreeVoice (PlayMode mode) const { return freeVoices[kindFor (mode)].size() > 1; }
+    bool hasFreeVoice (PlayMode mode) const { return ! freeVoices[kindFor (mode)].empty(); }
 
     /** Starts a free voice of the kind that the mode needs, and releases the one started before. */
     void start (PlayMode, const Note&);
