@@ -6,7 +6,7 @@ function(zentrova_export_only target)
         list(JOIN ARGN "; " symbols)
         set(script "${CMAKE_BINARY_DIR}/${target}.exports")
         file(CONFIGURE OUTPUT "${script}" CONTENT "{ global: ${symbols}; local: *; };\n")
-        target_link_options(${target} PRIVATE "LINKER:--version-script=${script}" LINKER:--no-undefined)
+        target_link_options(${target} PRIVATE "LINKER:--version-script=${script}")
     endif()
 endfunction()
 
