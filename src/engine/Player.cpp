@@ -8,6 +8,12 @@ namespace
 {
 constexpr int modWheelController = 1;
 constexpr auto furthestPosition = juce::int64 { 1 } << 62; // leaves room to count on from whatever a host reports
+
+/** Every message that means something here has three bytes, which a MidiMessage holds without allocating. */
+std::optional<juce::MidiMessage> shortMessageOf (const juce::MidiMessageMetadata& event)
+{
+    return event.numBytes == 3 ? std::optional (event.getMessage()) : std::nullopt;
+}
 } // namespace
 
 Player::Player (Controller& document) : controller (document)
@@ -107,6 +113,7 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
 
     Block block { output, limit (samplePosition, -furthestPosition, furthestPosition) };
     beginBlock (numSamples);
+    takeStrayNoteEnds (midi.cbegin(), event, block);
 
     while (block.now < numSamples)
     {
@@ -114,7 +121,8 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
         modulator.beginSample (playing && position == 0);
 
         for (; event != endOfMidi && (*event).samplePosition == block.now; ++event)
-            handleMidi (*event, block);
+            if (const auto message = shortMessageOf (*event))
+                handleMidi (*message, block);
 
         modulator.glideControllers();
 
@@ -128,6 +136,7 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
     }
 
     renderUpToNow (block);
+    takeStrayNoteEnds (event, endOfMidi, block);
     voices.endBlock();
 }
 
@@ -151,36 +160,36 @@ void Player::beginBlock (int numSamples)
     filterOffset.beginBlock (parameters.filter_offset->get() * maxCutoff / rangeDivisor, numSamples);
 }
 
-void Player::handleMidi (const juce::MidiMessageMetadata& event, Block& block)
+void Player::handleMidi (const juce::MidiMessage& message, Block& block)
 {
-    // Every message that means something here has three bytes, which a MidiMessage holds without allocating.
-    if (event.numBytes != 3)
+    if (message.isNoteOn())
+        noteOn (message.getNoteNumber(), message.getVelocity(), block);
+    else if (message.isPitchWheel())
+        modulator.setPitchBend (limit ((float) (message.getPitchWheelValue() - 8192) / 8192.0f, -1.0f, 1.0f));
+    else if (message.isControllerOfType (modWheelController))
+        modulator.setModWheel (limit ((float) message.getControllerValue() / 127.0f, 0.0f, 1.0f));
+    else
+        takeNoteEnd (message, block);
+}
+
+void Player::takeNoteEnd (const juce::MidiMessage& message, Block& block)
+{
+    if (message.isNoteOff())
+        heldNotes.remove (message.getNoteNumber());
+    else if (message.isAllNotesOff() || message.isAllSoundOff())
+        heldNotes.clear();
+    else
         return;
 
-    const auto message = event.getMessage();
+    releaseIfNoneHeld (block);
+}
 
-    if (message.isNoteOn())
-    {
-        noteOn (message.getNoteNumber(), message.getVelocity(), block);
-    }
-    else if (message.isNoteOff())
-    {
-        heldNotes.remove (message.getNoteNumber());
-        releaseIfNoneHeld (block);
-    }
-    else if (message.isAllNotesOff() || message.isAllSoundOff())
-    {
-        heldNotes.clear();
-        releaseIfNoneHeld (block);
-    }
-    else if (message.isPitchWheel())
-    {
-        modulator.setPitchBend (limit ((float) (message.getPitchWheelValue() - 8192) / 8192.0f, -1.0f, 1.0f));
-    }
-    else if (message.isControllerOfType (modWheelController))
-    {
-        modulator.setModWheel (limit ((float) message.getControllerValue() / 127.0f, 0.0f, 1.0f));
-    }
+/** Events that fall on no sample of the block are not played, but a lost note end would keep the pattern running. */
+void Player::takeStrayNoteEnds (juce::MidiBufferIterator event, juce::MidiBufferIterator end, Block& block)
+{
+    for (; event != end; ++event)
+        if (const auto message = shortMessageOf (*event))
+            takeNoteEnd (*message, block);
 }
 
 void Player::noteOn (int note, int velocity, Block& block)

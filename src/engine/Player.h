@@ -85,7 +85,9 @@ private:
 
     void updateTickLength();
     void beginBlock (int numSamples);
-    void handleMidi (const juce::MidiMessageMetadata&, Block&);
+    void handleMidi (const juce::MidiMessage&, Block&);
+    void takeNoteEnd (const juce::MidiMessage&, Block&);
+    void takeStrayNoteEnds (juce::MidiBufferIterator, juce::MidiBufferIterator end, Block&);
     void noteOn (int note, int velocity, Block&);
     void releaseIfNoneHeld (Block&);
     void takeStep (Block&);

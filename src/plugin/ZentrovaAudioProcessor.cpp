@@ -83,6 +83,12 @@ void ZentrovaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
         samplePosition += buffer.getNumSamples();
 }
 
+void ZentrovaAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    processBlock (buffer, midi);
+    buffer.clear();
+}
+
 int ZentrovaAudioProcessor::getNumPrograms()
 {
     const auto* const editor = getOpenEditor();

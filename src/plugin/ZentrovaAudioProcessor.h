@@ -49,6 +49,10 @@ public:
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using AudioProcessorBase::processBlock;
 
+    /** Plays on unheard, so that a key let go of meanwhile does not hang. */
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using AudioProcessorBase::processBlockBypassed;
+
     bool hasEditor() const override { return true; }
     juce::AudioProcessorEditor* createEditor() override; // defined beside the editor
 

@@ -178,6 +178,65 @@ TEST (Midi, ANoteThatEndsOnItsFirstSamplePlaysItsOwnPitchAndIsReleased)
     EXPECT_FALSE (rig.player.hasActiveVoices());
 }
 
+TEST (Midi, ANoteEndsWhereverTheHostPutsItsEndButBeginsOnlyInsideABlock)
+{
+    const struct
+    {
+        const char* name;
+        int blockLength;
+        Event event;
+    } cases[] {
+        { "before the block", 100, noteOff (-1) },
+        { "after the block", 100, noteOff (100) },
+        { "in an empty block", 0, noteOff (0) },
+        { "all notes off in an empty block", 0, { juce::MidiMessage::allNotesOff (1), 0 } },
+    };
+
+    for (const auto& [name, blockLength, event] : cases)
+    {
+        Rig rig (songOfRules ({ "" }));
+        rig.render (10, { noteOn() });
+
+        Audio block (2, blockLength);
+        rig.player.processBlock (block, toMidi ({ event, noteOn (event.time, 72) }), rig.position, true);
+        EXPECT_EQ (nextIds (rig, 3), Ints {}) << name;
+    }
+}
+
+TEST (Midi, ANoteThatEndsDuringABypassDoesNotPlayOnAfterIt)
+{
+    struct Stopped final : juce::AudioPlayHead
+    {
+        juce::Optional<PositionInfo> getPosition() const override { return PositionInfo(); }
+    } transport;
+
+    Rig rig (songOfRules ({ "" }));
+    rig.processor.setPlayHead (&transport);
+    rig.render (10, { noteOn() });
+
+    Audio block (2, 3 * tick);
+    auto midi = toMidi ({ noteOff (2 * tick + 1) });
+    rig.processor.processBlockBypassed (block, midi);
+
+    EXPECT_EQ (peakOf (block), 0.0f);
+    EXPECT_EQ (nextIds (rig, 3), Ints {});
+}
+
+TEST (Player, ASampleThatLoadsLateJoinsInWithoutANewSnapshot)
+{
+    const auto path = clickFile (0.37f);
+    const juce::File file (path), hidden (path + ".hidden");
+    ASSERT_TRUE (file.moveFileTo (hidden));
+
+    Rig rig (Song().addSample (path, "length='1'"));
+    EXPECT_EQ (nextIds (rig, 2, { noteOn() }), Ints {});
+
+    ASSERT_TRUE (hidden.moveFileTo (file));
+    SampleCache::getInstance()->retrySample (path);
+    ASSERT_TRUE (rig.controller.waitForSamples (60'000));
+    EXPECT_EQ (nextIds (rig, 2), (Ints { 37, 37 }));
+}
+
 TEST (Player, PreparingSilencesEverythingAndForgetsTheHeldNotes)
 {
     Rig rig (busySong());

@@ -2,6 +2,7 @@
 #include "host/ClapEventList.h"
 #include "host/ClapHost.h"
 #include "support/Messages.h"
+#include "support/Rig.h"
 #include "support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,32 @@ TEST (ClapPlayHead, BlocksJoinWhereverTheSongStartsAndJumpsAreFollowed)
         EXPECT_EQ (positionAt (22050.0), 22050);
         EXPECT_EQ (positionAt (22050.0 + blockSize + 1), 22050 + blockSize + 1);
     }
+}
+
+TEST_F (ClapAdapter, NotesOnTheSampleOfATransportChangeAreKept)
+{
+    ASSERT_TRUE (instance.processor.loadPreset (Song().addSample (clickFile (0.5f), "length='1'").toXml(), true));
+    ASSERT_TRUE (instance.processor.getController().waitForSamples (60'000));
+    instance.renderer.activate (songRate, 6000);
+
+    const auto addAt = [this] (std::uint32_t time, Type type, auto event)
+    {
+        event.header = clap::headerFor<decltype (event)> (type, time);
+        input.add (event.header);
+    };
+
+    addAt (100, Type::noteOn, note (Type::noteOn, 0, 60));
+    addAt (100, Type::transport, playingAt (0.0));
+    addAt (2000, Type::noteOff, note (Type::noteOff, 0, 60));
+    addAt (2000, Type::transport, playingAt (0.0));
+
+    Audio audio (2, 6000);
+    float* channels[] { audio.getWritePointer (0), audio.getWritePointer (1) };
+    abi::AudioBuffer port { channels, nullptr, 2, 0, 0 };
+    host::ClapEventList output;
+
+    instance.renderer.process ({ 0, 6000, nullptr, nullptr, &port, 0, 1, &input.input, &output.output });
+    EXPECT_EQ (clickTimes (channelOf (audio)), (std::vector { 100, 1600 }));
 }
 
 TEST_F (ClapAdapter, AnEditReachesTheHostAsBeginValueEnd)

@@ -20,6 +20,7 @@ juce::uint8 toMidiVelocity (double velocity)
 NoteInput::NoteInput()
 {
     midi.ensureSize (reservedBytes);
+    spare.ensureSize (reservedBytes);
 }
 
 void NoteInput::add (const abi::NoteEvent& event, int samplePosition)
@@ -54,6 +55,13 @@ void NoteInput::add (const abi::MidiEvent& event, int samplePosition)
         end (channel, message.getNoteNumber(), samplePosition);
     else if (! isFull())
         midi.addEvent (message, samplePosition);
+}
+
+void NoteInput::advance (int numSamples)
+{
+    spare.clear();
+    spare.addEvents (midi, numSamples, -1, -numSamples);
+    midi.swapWith (spare);
 }
 
 void NoteInput::reset()

@@ -22,8 +22,10 @@ public:
     /** Whether the events gathered should be played before more are added. */
     bool isFull() const { return midi.data.size() >= fullBytes; }
 
-    /** The events gathered; whoever plays them clears it. */
     juce::MidiBuffer& getMidi() { return midi; }
+
+    /** Drops the events of samples that have been played. Those on the next sample stay, now at position 0. */
+    void advance (int numSamples);
 
     /** Forgets the events gathered and the notes held. */
     void reset();
@@ -40,7 +42,7 @@ private:
     void endMatching (const abi::NoteEvent&, int samplePosition);
     std::optional<std::int32_t>& heldNoteId (int channel, int key);
 
-    juce::MidiBuffer midi;
+    juce::MidiBuffer midi, spare;
     std::array<std::optional<std::int32_t>, numChannels * numKeys> heldNoteIds;
 };
 } // namespace zv::clap

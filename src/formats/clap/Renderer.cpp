@@ -100,7 +100,7 @@ void Renderer::renderUpTo (int time)
     juce::AudioBuffer<float> block (output, numChannels, numRendered, time - numRendered);
 
     processor.processBlock (block, notes.getMidi());
-    notes.getMidi().clear();
+    notes.advance (block.getNumSamples());
     playHead.advance (block.getNumSamples());
     numRendered = time;
 }
