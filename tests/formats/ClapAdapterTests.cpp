@@ -264,6 +264,14 @@ TEST_F (ClapAdapter, APresetAsksForARescanAndRecordsNoAutomation)
     EXPECT_EQ (flush(), "");
 }
 
+TEST_F (ClapAdapter, AListEditMarksTheSongAsModified)
+{
+    host.onCallback = [this] { link.deliver(); };
+    instance.processor.getController().addRow (-1, ListType::pitch);
+
+    EXPECT_TRUE (waitUntil ([this] { return host.numDirtyMarks == 1; }));
+}
+
 TEST_F (ClapAdapter, TheHostsWindowFollowsTheEditorsSize)
 {
     juce::Point<int> requested;
