@@ -56,7 +56,7 @@ void GlobalFilter::beginStep (const Note& note)
 void GlobalFilter::process (std::span<Frame> frames, const SlotSignals& sums, bool isRunning)
 {
     const auto length = frames.size();
-    const auto levels = envelope->next (length);
+    const auto levels = envelope->advance (length);
     const auto cutoffs = cutoff.next (length), resonances = resonance.next (length), drives = drive.next (length);
 
     if (! isOn || ! isRunning)

@@ -27,8 +27,7 @@ public:
     /** Starts the envelope that the source parameter names. Nothing releases it but its own length. */
     void beginStep (const Note&);
 
-    /** Call it for every run, also while the filter is off or the pattern is not running: the ramps and the envelope go
-     * on. */
+    /** Call it for every run: the ramps and the envelope go on while the filter is off or the pattern stands still. */
     void process (std::span<Frame>, const SlotSignals&, bool isRunning);
 
 private:

@@ -36,7 +36,7 @@ std::vector<double> levelsOf (StepEnvelope& envelope, size_t atMost)
 
     while (const auto length = envelope->samplesUntilDone (std::min<size_t> (37, atMost - levels.size())))
     {
-        const auto run = envelope->next (length);
+        const auto run = envelope->advance (length);
 
         for (size_t i = 0; i < length; ++i)
             levels.push_back (run[i]);

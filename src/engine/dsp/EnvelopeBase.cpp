@@ -30,7 +30,7 @@ void EnvelopeBase::start (double samplesPerUnit, const EnvelopeValues& shape, Su
     stageStartLevel = segments[attack].length == 0 ? 1.0 : 0.0;
 }
 
-Signal<> EnvelopeBase::next (size_t length)
+Signal<> EnvelopeBase::advance (size_t length)
 {
     if (length == 0)
         return level();

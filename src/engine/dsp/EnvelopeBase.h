@@ -15,8 +15,8 @@ namespace zv
 class EnvelopeBase
 {
 public:
-    /** The levels of the next samples. */
-    Signal<> next (size_t length);
+    /** Moves on by that many samples, and gives their levels. */
+    Signal<> advance (size_t length);
 
     /** How many more samples it takes to be done, the one that finds it so included, but at most the given number. */
     size_t samplesUntilDone (size_t atMost) const;

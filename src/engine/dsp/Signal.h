@@ -5,7 +5,7 @@
 
 namespace zv
 {
-/** The engine renders in runs: stretches of at most this many samples in which no MIDI event and no step falls. */
+/** The engine renders in runs: stretches of at most this many samples within which no note begins or ends. */
 inline constexpr size_t maxRunLength = 128;
 
 /** A value for each sample of a run.

@@ -20,11 +20,9 @@ public:
     /** Puts the row's insert, as good as new, into the signal path; none for a type that does not exist. */
     void start (const InsertSettings&);
 
-    bool isInUse() const { return inUse != nullptr; }
-
     void process (std::span<Frame> frames, const SlotSignals& sums)
     {
-        if (isInUse())
+        if (inUse != nullptr)
             inUse->process (frames, sums[modulatedBy]);
     }
 

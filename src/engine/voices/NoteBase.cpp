@@ -14,7 +14,7 @@ constexpr double maxOctaves = 32.0; // only there to keep the rate finite
 /** An envelope that is turned down to nothing need not run, and leaves what it would move standing still. */
 Signal<> levelsOf (StepEnvelope& envelope, double amount, size_t length)
 {
-    return amount != 0.0 ? envelope->next (length) : Signal<> (0.0);
+    return amount != 0.0 ? envelope->advance (length) : Signal<> (0.0);
 }
 } // namespace
 
@@ -82,7 +82,7 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     {
         isPlaying = false;
         release();
-        amplitudeEnvelope->next (run.size() - frames.size());
+        amplitudeEnvelope->advance (run.size() - frames.size());
     }
 
     if (amplitudeEnvelope->isDone())
@@ -128,7 +128,7 @@ void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
     };
 
     const auto gains = combine (frames.size(), toGains, panSum);
-    const auto levels = amplitudeEnvelope->next (frames.size());
+    const auto levels = amplitudeEnvelope->advance (frames.size());
 
     for (size_t i = 0; i < frames.size(); ++i)
         frames[i] = frames[i] * (gains[i] * (float) levels[i]);

@@ -84,7 +84,9 @@ public:
     double position = 0.0; // in frames; a place outside the sample reads the nearest frame
 
 private:
-    /** Interpolates towards the next frame in the direction of play. */
+    /** Interpolates towards the next frame in the direction of play. Backwards that adds a faint grain, which is part
+        of the sound of stored songs.
+    */
     Frame readAt (double place) const
     {
         const auto inside = limit (place, 0.0, lastFrame);
