@@ -1,6 +1,6 @@
 #include "editor/AudioProcessorEditorWithModals.h"
 
-#include "editor/WhileAlive.h"
+#include "uikit/WhileAlive.h"
 #include "uikit/look/Fonts.h"
 
 #include <BinaryData.h>

@@ -1,6 +1,6 @@
 #include "editor/ListArea.h"
 
-#include "editor/WhileAlive.h"
+#include "uikit/WhileAlive.h"
 
 namespace zv
 {

@@ -1,9 +1,9 @@
 #include "editor/OptionsMenu.h"
 
 #include "editor/UiScale.h"
-#include "editor/WhileAlive.h"
 #include "editor/presets/RandomPresetName.h"
 #include "uikit/MenuOptions.h"
+#include "uikit/WhileAlive.h"
 
 namespace hwk::Legacy
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/Clickable.h"
 #include "editor/presets/PresetDialogs.h"
+#include "uikit/controls/Clickable.h"
 
 namespace hwk::Legacy
 {

@@ -1,8 +1,8 @@
 #include "editor/ZentrovaEditor.h"
 
 #include "editor/PanelLabels.h"
-#include "editor/WhileAlive.h"
 #include "samples/SampleCache.h"
+#include "uikit/WhileAlive.h"
 
 juce::AudioProcessorEditor* ZentrovaAudioProcessor::createEditor()
 {

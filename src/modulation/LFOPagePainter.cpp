@@ -10,11 +10,6 @@ namespace
 using Shape = hwk::Legacy::LFO::Shape;
 
 constexpr double iconSpacing = 30.0;
-
-juce::Font withHeight (const juce::Font& face, double height)
-{
-    return face.withHeight ((float) juce::jlimit (0.1, 10000.0, height));
-}
 } // namespace
 
 LFOPagePainter::LFOPagePainter (juce::Graphics& graphics, const hwk::LayoutHelperWrapper& skin, const WaveTables& waves,
@@ -79,7 +74,7 @@ void LFOPagePainter::drawKnobScales (const Page& page)
     drawKnobMarkers (slewAndOffset.a, slewAndOffset.b, false);
     drawKnobMarkers (slewAndOffset.c, slewAndOffset.d, true);
 
-    g.setFont (withHeight (hwk::Fonts::semiBold(), 8.0 * scale));
+    g.setFont (hwk::Fonts::semiBold().withPointHeight (8.0f * floatScale));
     drawEndLabels ("LFOPercentLabelPos", "-100%", "100%");
     drawEndLabels ("LFOOffsetMarkerLabelPos", "-100%", "100%");
     drawEndLabels ("LFOSlewMarkerLabelPos", "0s", "1.13s");
@@ -161,7 +156,8 @@ void LFOPagePainter::drawNames (int shapeIndex)
     const auto unipolar = layout.getPosition ("LFOUniPolarLabelPos");
     const auto shape = layout.getPosition ("LFOShapeNamePos");
 
-    g.setFont (withHeight (hwk::Fonts::regular(), layout.getValue ("LFOLabelSize") * scale));
+    const auto fontHeight = juce::jlimit (0.1, 10000.0, layout.getValue ("LFOLabelSize") * scale);
+    g.setFont (hwk::Fonts::regular().withHeight ((float) fontHeight));
     drawText ("Amount", amountAndSpeed.a, amountAndSpeed.b, 70, 10);
     drawText ("Speed", amountAndSpeed.c, amountAndSpeed.d, 70, 10);
     drawText ("Sync", syncAndReset.a, syncAndReset.b, 70, 10);

@@ -18,7 +18,7 @@ void LFOSelect::paintButton (juce::Graphics& g, bool isHovered, bool)
     g.fillAll (fill.withAlpha (0.7f));
 
     g.setColour (layout->getSkinColour (getToggleState() ? "ColourBlack" : "ColourWhite"));
-    g.setFont (hwk::Fonts::regular().withHeight (13.0f * (float) controller.getUIScale()));
+    g.setFont (hwk::Fonts::regular().withPointHeight (13.0f * (float) controller.getUIScale()));
     g.drawText (getButtonText(), getLocalBounds(), juce::Justification::centred, true);
 }
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "modulation/ModMatrixEdit.h"
 
 #include "modulation/ModMatrixRow.h"
+#include "uikit/WhileAlive.h"
 
 namespace zv
 {
@@ -90,14 +91,7 @@ void ModMatrixEdit::setHoveredRow (int row)
 void ModMatrixEdit::showAddMenu()
 {
     juce::PopupMenu menu;
-
-    menu.addItem ("Add modulation",
-                  [matrix = SafePointer (this)]
-                  {
-                      if (matrix != nullptr)
-                          matrix->addRoute();
-                  });
-
+    menu.addItem ("Add modulation", hwk::whileAlive (*this, [this] { addRoute(); }));
     menu.showMenuAsync (RouteMenus::makeOptions (*this));
 }
 

@@ -8,12 +8,6 @@ RouteChoice::RouteChoice (Controller& editController, float unscaledFontHeight)
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
 
-void RouteChoice::mouseUp (const juce::MouseEvent& event)
-{
-    if (event.mods.isLeftButtonDown())
-        juce::NullCheckedInvocation::invoke (onClick);
-}
-
 void RouteChoice::paint (juce::Graphics& g)
 {
     g.setColour (layout->getSkinColour ("ColourWhite"));

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "model/Controller.h"
+#include "uikit/controls/Clickable.h"
 
 namespace zv
 {
 /** A text in a route's row that opens a menu when it is clicked. Message thread. */
-class RouteChoice : public juce::Component
+class RouteChoice : public hwk::Clickable
 {
 public:
-    std::function<void()> onClick;
-
     virtual juce::String getText() const = 0;
 
-    void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
 protected:

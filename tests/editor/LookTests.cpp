@@ -1,8 +1,6 @@
-#include "platform/Folders.h"
 #include "plugin/PresetFiles.h"
 #include "support/BuildPaths.h"
 #include "support/Messages.h"
-#include "support/Scratch.h"
 #include "support/TestInstrument.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +14,32 @@ struct Look : testing::TestWithParam<const char*>
 {
 };
 
+std::string describe (const juce::Component& control)
+{
+    return typeid (control).name() + (" " + control.getComponentID().toStdString());
+}
+
+bool takesClickAt (juce::Component& control, juce::Point<int> inWindow)
+{
+    return control.getComponentAt (inWindow - control.getPosition()) != nullptr;
+}
+
+bool overlap (juce::Component& first, juce::Component& second)
+{
+    const auto shared = first.getBounds().getIntersection (second.getBounds());
+
+    for (int y = shared.getY(); y < shared.getBottom(); ++y)
+        for (int x = shared.getX(); x < shared.getRight(); ++x)
+            if (takesClickAt (first, { x, y }) && takesClickAt (second, { x, y }))
+                return true;
+
+    return false;
+}
+
 void expectEveryControlWithinReach (ZentrovaEditor& editor)
 {
+    std::vector<juce::Component*> below;
+
     for (auto* child : editor.getChildren())
     {
         if (! child->isVisible())
@@ -26,11 +48,17 @@ void expectEveryControlWithinReach (ZentrovaEditor& editor)
         const auto centre = child->getBounds().getCentre();
         const auto* hit = editor.getComponentAt (centre);
 
-        SCOPED_TRACE (typeid (*child).name() + (" " + child->getComponentID().toStdString()));
+        SCOPED_TRACE (describe (*child));
         EXPECT_FALSE (child->getBounds().isEmpty());
         EXPECT_TRUE (editor.getLocalBounds().contains (centre));
-        EXPECT_TRUE (hit == child || child->isParentOf (hit)
-                     || ! child->contains (child->getLocalBounds().getCentre()));
+        EXPECT_TRUE (hit == child || child->isParentOf (hit) || ! takesClickAt (*child, centre));
+
+        for (auto* other : below)
+            EXPECT_FALSE (overlap (*child, *other)) << describe (*other);
+
+        // These texts are shorter than their boxes, whose empty ends reach under their neighbours.
+        if (dynamic_cast<MacroLabel*> (child) == nullptr && dynamic_cast<LadderEnvSource*> (child) == nullptr)
+            below.push_back (child);
     }
 }
 
@@ -41,13 +69,19 @@ TEST_P (Look, NoControlIsCoveredOrOutsideTheWindowAtAnySize)
     if (skin != "None")
         installSkins();
 
-    TestInstrument instrument;
-    auto& editor = instrument.editor();
-    auto& controller = instrument.controller;
+    ZentrovaAudioProcessor processor;
+    auto& controller = processor.getController();
+    processor.applySkin (skin);
+    processor.setUIScale (UiScale::smallSize);
 
-    instrument.processor.applySkin (skin);
+    // Off the screen, where each step would be painted.
+    ZentrovaEditor editor (processor, processor.getParameterState(), controller);
+    editor.setVisible (true);
+    deliverMessages();
+    find<hwk::Modal> (editor).close();
+
     const auto preset = readPresetText (builtContentFolder().getChildFile ("Presets/Melodic/Dub Chords.xml"));
-    instrument.processor.loadPreset (
+    processor.loadPreset (
         preset.replace ("{{sample_folder}}", builtContentFolder().getChildFile ("Samples").getFullPathName()), true);
     controller.waitForSamples (60'000);
 
@@ -58,7 +92,7 @@ TEST_P (Look, NoControlIsCoveredOrOutsideTheWindowAtAnySize)
         const auto picture = [&] (const juce::String& view)
         {
             deliverMessages();
-            takePicture (editor, skin + "-" + juce::String (editor.getWidth()) + "-" + view);
+            offerPicture (editor, skin + "-" + juce::String (editor.getWidth()) + "-" + view);
         };
 
         SCOPED_TRACE (scale);
@@ -76,7 +110,7 @@ TEST_P (Look, NoControlIsCoveredOrOutsideTheWindowAtAnySize)
         controller.getSampleListState().setInsertType (0, InsertType::phaser);
         controller.updateInsertPanel (0);
         picture ("insert");
-        EXPECT_EQ (instrument.find<SampleEditorExtras>().getY(), instrument.find<SampleEditor>().getBottom());
+        EXPECT_EQ (find<SampleEditorExtras> (editor).getY(), find<SampleEditor> (editor).getBottom());
         controller.resetPanelRequest();
         controller.getSelection().clear();
 
@@ -85,7 +119,7 @@ TEST_P (Look, NoControlIsCoveredOrOutsideTheWindowAtAnySize)
         {
             (controller.*request)();
             deliverMessages();
-            picture (instrument.find<SettingsPopup>().getTitle());
+            picture (find<SettingsPopup> (editor).getTitle());
         }
 
         controller.requestClosePopups();

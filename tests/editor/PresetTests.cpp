@@ -97,6 +97,7 @@ TEST_F (Presets, TheArrowsStepThroughAllPresetsAndStopAtTheEnds)
                               factoryFile ("Bass/My.Patch.xml"), userFile ("Mine.xml") })
         writePreset (file);
 
+    factoryFile ("Empty").createDirectory();
     reopen();
     EXPECT_EQ (processor.getNumPrograms(), 3);
 
@@ -116,7 +117,7 @@ TEST_F (Presets, TheArrowsStepThroughAllPresetsAndStopAtTheEnds)
     EXPECT_EQ (barText(), "Pads :: Air");
 
     clickButton (factoryButton);
-    EXPECT_EQ (menuTexts(), (Texts { "Default", "Bass", "Pads", "User presets" }));
+    EXPECT_EQ (menuTexts(), (Texts { "Default", "Bass", "Empty", "Pads", "User presets" }));
     chooseFromSubMenu ({ "Bass" }, "My.Patch");
     EXPECT_EQ (processor.getMacroName (0), "My.Patch");
 
@@ -199,6 +200,20 @@ TEST_F (Presets, AnExportedBundleIsImportedFromAFolderOfAnyName)
     EXPECT_EQ (fileDialog().getRoot(), folder);
     closeEditor(); // with the dialog open
     deliverMessages();
+}
+
+TEST_F (Presets, AnEarlierBundleIsReplacedOnlyAfterAQuestion)
+{
+    const auto earlier = writePreset (scratchFolder().getChildFile ("A.zvpreset/A.xml"));
+    const auto earlierText = earlier.loadFileAsString();
+
+    save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
+    click (find<hwk::CancelButton>());
+    EXPECT_EQ (earlier.loadFileAsString(), earlierText);
+
+    save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
+    click (find<hwk::OKButton>());
+    EXPECT_NE (earlier.loadFileAsString(), earlierText);
 }
 
 TEST_F (Presets, AFailureIsReportedAndLeavesTheBarAsItWas)

@@ -170,12 +170,12 @@ TEST (LFOPanel, KnobsSitOnTheirScalesAndRoutesFitAtEverySize)
                 EXPECT_LT (bounds.getCentre().getDistanceFrom (centre.toFloat() * scale), 2.0f) << knob;
             }
 
-            takePicture (editor, name + "-free");
+            offerPicture (editor, name + "-free");
             click (controlNamed (instrument.find<LFOPage>(), "Sync"));
-            takePicture (editor, name + "-synced");
+            offerPicture (editor, name + "-synced");
 
             click (instrument.find<LFOSelect> (5));
-            takePicture (editor, name + "-empty");
+            offerPicture (editor, name + "-empty");
             auto& routes = instrument.controller.getModulationState();
 
             for (const auto destination : { 2, 73, 29, 0, 50, 82, 51, 77 })
@@ -186,7 +186,7 @@ TEST (LFOPanel, KnobsSitOnTheirScalesAndRoutesFitAtEverySize)
             }
 
             deliverMessages();
-            takePicture (editor, name + "-matrix");
+            offerPicture (editor, name + "-matrix");
 
             for (auto* input : findAll<hwk::ScrubbableInput> (instrument.find<ModMatrixEdit>()))
                 EXPECT_LE (input->getBoundsInParent().getRight(), input->getParentWidth());

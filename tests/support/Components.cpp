@@ -2,10 +2,18 @@
 
 namespace zv::test
 {
+namespace
+{
+juce::String getPictureFolderName()
+{
+    return juce::SystemStats::getEnvironmentVariable ("ZENTROVA_PICTURES", {});
+}
+} // namespace
+
 juce::Image takePicture (juce::Component& component, const juce::String& name, float scale)
 {
     const auto picture = component.createComponentSnapshot (component.getLocalBounds(), true, scale);
-    const auto folderName = juce::SystemStats::getEnvironmentVariable ("ZENTROVA_PICTURES", {});
+    const auto folderName = getPictureFolderName();
 
     if (name.isNotEmpty() && folderName.isNotEmpty())
     {
@@ -17,6 +25,12 @@ juce::Image takePicture (juce::Component& component, const juce::String& name, f
     }
 
     return picture;
+}
+
+void offerPicture (juce::Component& component, const juce::String& name)
+{
+    if (getPictureFolderName().isNotEmpty())
+        takePicture (component, name);
 }
 
 bool looksTheSame (const juce::Image& first, const juce::Image& second)

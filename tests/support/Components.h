@@ -52,6 +52,9 @@ Type& find (const juce::Component& root, size_t index = 0, Search search = Searc
 */
 juce::Image takePicture (juce::Component&, const juce::String& name = {}, float scale = 1.0f);
 
+/** The same for a picture that no test looks at: nothing is painted unless it will be saved. */
+void offerPicture (juce::Component&, const juce::String& name);
+
 /** Whether two pictures have the same size and the same pixels. */
 bool looksTheSame (const juce::Image&, const juce::Image&);
 } // namespace zv::test

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/Clickable.h"
 #include "plugin/ZentrovaAudioProcessor.h"
 #include "skin/LayoutHelperWrapper.h"
+#include "uikit/controls/Clickable.h"
 
 namespace zv
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/Clickable.h"
 #include "model/Controller.h"
+#include "uikit/controls/Clickable.h"
 
 namespace zv
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Clickable.h"
+#include "uikit/controls/Clickable.h"
 
 namespace hwk
 {

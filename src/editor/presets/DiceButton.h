@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Clickable.h"
+#include "uikit/controls/Clickable.h"
 #include "uikit/images/Icons.h"
 
 #include <BinaryData.h>

@@ -1,8 +1,8 @@
 #include "editor/presets/PresetControls.h"
 
-#include "editor/WhileAlive.h"
 #include "platform/Folders.h"
 #include "uikit/MenuOptions.h"
+#include "uikit/WhileAlive.h"
 
 namespace zv
 {

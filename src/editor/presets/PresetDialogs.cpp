@@ -1,5 +1,7 @@
 #include "editor/presets/PresetDialogs.h"
 
+#include "plugin/PresetBundle.h"
+
 namespace zv
 {
 namespace
@@ -54,10 +56,12 @@ void PresetDialogs::onSaveChooserResult (const juce::File& chosen, bool exportBu
 {
     const auto file = withPresetExtension (chosen);
     const auto writeIt = [this, file, exportBundle, onSuccess] { write (file, exportBundle, onSuccess); };
+    const auto target = exportBundle ? PresetBundle (file).getPresetFile() : file;
 
     // The file dialog has warned only about the name as it was typed.
-    if (! exportBundle && file != chosen && file.existsAsFile())
-        editor.askToConfirm ("Replace Preset", file.getFileName().quoted() + " exists already. Replace it?", writeIt);
+    if (target != chosen && target.existsAsFile())
+        editor.askToConfirm ("Replace Preset",
+                             file.getFileNameWithoutExtension().quoted() + " exists already. Replace it?", writeIt);
     else
         writeIt();
 }

@@ -1,8 +1,8 @@
 #include "editor/presets/PresetLibrary.h"
 
-#include "editor/WhileAlive.h"
 #include "platform/Folders.h"
 #include "plugin/PresetFiles.h"
+#include "uikit/WhileAlive.h"
 
 namespace zv
 {
@@ -11,19 +11,6 @@ namespace
 constexpr auto emptyStateXml = R"(<?xml version="1.0" encoding="UTF-8"?><Zentrova><SampleList follow_rule="0"/>)"
                                R"(<Modulation/><PitchList follow_rule="0"/><FilterList follow_rule="0"/>)"
                                R"(<EffectList follow_rule="0"/><AmplitudeList follow_rule="0"/></Zentrova>)";
-
-/** The sub-menu that holds the preset; empty for one that stands in the menu itself. */
-juce::String subMenuOf (const Preset& preset)
-{
-    switch (preset.kind)
-    {
-        case Preset::Kind::factory: return preset.category;
-        case Preset::Kind::user: return "User presets";
-        case Preset::Kind::emptyState: break;
-    }
-
-    return {};
-}
 } // namespace
 
 PresetLibrary::PresetLibrary (ZentrovaAudioProcessor& owner, hwk::Legacy::AudioProcessorEditorWithModals& window)
@@ -35,9 +22,13 @@ PresetLibrary::PresetLibrary (ZentrovaAudioProcessor& owner, hwk::Legacy::AudioP
 void PresetLibrary::scanFactoryPresets()
 {
     for (const auto& folder : platform::listContentFolders ("Presets"))
+    {
+        factoryCategories.add (folder.getFileName());
+
         for (const auto& file : findPresetFiles (folder))
             factoryPresets.push_back (
                 { Preset::Kind::factory, folder.getFileName(), file.getFileNameWithoutExtension(), file });
+    }
 }
 
 std::vector<Preset> PresetLibrary::listPresets()
@@ -53,27 +44,39 @@ std::vector<Preset> PresetLibrary::listPresets()
     return presets;
 }
 
-juce::PopupMenu PresetLibrary::createMenu (const std::function<void (const Preset&)>& onLoaded)
+juce::PopupMenu PresetLibrary::createMenu (const OnLoaded& onLoaded)
 {
     const auto presets = listPresets();
-    juce::PopupMenu menu, subMenu;
 
-    for (size_t i = 0; i < presets.size(); ++i)
+    const auto menuOf = [&] (Preset::Kind kind, const juce::String& category = {})
     {
-        const auto choose = [this, onLoaded, preset = presets[i]]
-        {
-            if (load (preset))
-                onLoaded (preset);
-        };
+        juce::PopupMenu items;
 
-        const auto title = subMenuOf (presets[i]);
-        (title.isEmpty() ? menu : subMenu).addItem (presets[i].name, hwk::whileAlive (editor, choose));
+        for (const auto& preset : presets)
+            if (preset.kind == kind && (category.isEmpty() || preset.category == category))
+                items.addItem (preset.name, hwk::whileAlive (editor, makeChoice (preset, onLoaded)));
 
-        if (title.isNotEmpty() && (i + 1 == presets.size() || subMenuOf (presets[i + 1]) != title))
-            menu.addSubMenu (title, std::exchange (subMenu, {}));
-    }
+        return items;
+    };
+
+    auto menu = menuOf (Preset::Kind::emptyState);
+
+    for (const auto& category : factoryCategories)
+        menu.addSubMenu (category, menuOf (Preset::Kind::factory, category));
+
+    if (const auto own = menuOf (Preset::Kind::user); own.getNumItems() > 0)
+        menu.addSubMenu ("User presets", own);
 
     return menu;
+}
+
+std::function<void()> PresetLibrary::makeChoice (const Preset& preset, const OnLoaded& onLoaded)
+{
+    return [this, preset, onLoaded]
+    {
+        if (load (preset))
+            onLoaded (preset);
+    };
 }
 
 juce::String PresetLibrary::getText (const Preset& preset) const

@@ -3,7 +3,6 @@
 #include "editor/AudioProcessorEditorWithModals.h"
 #include "plugin/ZentrovaAudioProcessor.h"
 
-#include <optional>
 #include <vector>
 
 namespace zv
@@ -31,6 +30,8 @@ struct Preset
 class PresetLibrary
 {
 public:
+    using OnLoaded = std::function<void (const Preset&)>;
+
     /** The factory's presets are listed once, here. A load that fails is reported in the editor's dialog. */
     PresetLibrary (ZentrovaAudioProcessor&, hwk::Legacy::AudioProcessorEditorWithModals&);
 
@@ -40,7 +41,7 @@ public:
     std::vector<Preset> listPresets();
 
     /** "Default" and a sub-menu for each category. A choice is loaded, and then passed to the function. */
-    juce::PopupMenu createMenu (const std::function<void (const Preset&)>& onLoaded);
+    juce::PopupMenu createMenu (const OnLoaded&);
 
     /** Makes the preset the current state. The name, the category and the dirty flag are the caller's to set. */
     [[nodiscard]] bool load (const Preset&);
@@ -48,11 +49,13 @@ public:
 
 private:
     void scanFactoryPresets();
+    std::function<void()> makeChoice (const Preset&, const OnLoaded&);
     juce::String getText (const Preset&) const;
     bool loadText (const juce::String& text, const juce::String& name);
 
     ZentrovaAudioProcessor& processor;
     hwk::Legacy::AudioProcessorEditorWithModals& editor;
+    juce::StringArray factoryCategories;
     std::vector<Preset> factoryPresets;
 };
 } // namespace zv

@@ -6,7 +6,7 @@
 
 namespace hwk
 {
-/** The base of the window's self-painted buttons: acts when the left button is released, and repaints on hover. */
+/** The base of self-painted buttons: acts when the left button is released, and repaints on hover. */
 class Clickable : public juce::Component, public juce::SettableTooltipClient
 {
 public:
