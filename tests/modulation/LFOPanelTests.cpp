@@ -129,7 +129,10 @@ TEST (LFOPanel, MetersFollowTheirLfoWhileAudioRuns)
 
     for (const auto quarterCycle : { 0.5f, 0.0f, -0.5f, 0.0f })
     {
-        instrument.render (12000);
+        // In short blocks, since an LFO that no route uses is shown one block late.
+        for (int block = 0; block < 100; ++block)
+            instrument.render (120);
+
         EXPECT_NEAR (readMeter (onPage), quarterCycle, 0.05f);
         EXPECT_NEAR (readMeter (inColumn), quarterCycle, 0.05f);
     }
