@@ -4,6 +4,7 @@
 #include "editor/FileDropOverlay.h"
 #include "editor/ListArea.h"
 #include "editor/LowerPanel.h"
+#include "editor/TextFocusKeeper.h"
 #include "editor/content/ContentWindow.h"
 #include "editor/header/HeaderControls.h"
 #include "editor/popups/PopupHolder.h"
@@ -71,6 +72,7 @@ private:
     zv::PopupHolder popupHolder;
     zv::ContentWindow contentWindow { modal };
     juce::TooltipWindow tooltipWindow { this };
+    zv::TextFocusKeeper textFocusKeeper { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZentrovaEditor)
 };
