@@ -48,14 +48,19 @@ void Modulator::prepare (double sampleRate)
         lfo.prepare (sampleRate);
 }
 
+void Modulator::takeUpTable()
+{
+    if (table.takeUp())
+        findRoutedSlots();
+}
+
 void Modulator::beginBlock (double bpm, int numSamples)
 {
     tempo = bpm;
     blockLength = numSamples;
     catchUpUnheardLfos();
 
-    if (table.takeUp())
-        findRoutedSlots();
+    takeUpTable();
 
     valueOf (SourceChoice::macro1) = parameters.macro_1->get();
     valueOf (SourceChoice::macro2) = parameters.macro_2->get();

@@ -26,6 +26,9 @@ public:
     /** While no block is being processed. */
     void prepare (double sampleRate);
 
+    /** Makes the table on offer current. */
+    void takeUpTable();
+
     /** Takes up the table on offer and reads the parameters. */
     void beginBlock (double bpm, int numSamples);
 

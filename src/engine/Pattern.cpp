@@ -29,7 +29,7 @@ void Pattern::rebuildListSnapshot (ListType list)
     }
 }
 
-void Pattern::beginBlock()
+void Pattern::takeUpSnapshots()
 {
     forEachList (*this, [] (ListType, auto& buffer) { buffer.takeUp(); });
 }

@@ -16,8 +16,8 @@ public:
     /** Offers the audio thread a new snapshot of one list. Any other thread, holding the document lock. */
     void rebuildListSnapshot (ListType);
 
-    /** Takes up the snapshots on offer. */
-    void beginBlock();
+    /** Makes the snapshots on offer current. */
+    void takeUpSnapshots();
 
     /** Whether every list has rows. */
     bool isComplete() const;

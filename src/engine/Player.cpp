@@ -70,9 +70,16 @@ void Player::rebuildSnapshots()
 
 void Player::prepareToPlay (double newSampleRate, int)
 {
-    rebuildSnapshots();
-
     const juce::SpinLock::ScopedLockType lock (preparation);
+
+    // Taken up here, not by the first block: a rebuild that is under way then would have withdrawn the offer,
+    // and the song's first note would find no rows.
+    {
+        const juce::ScopedLock documentLock (controller.getDocumentLock());
+        rebuildSnapshots();
+        pattern.takeUpSnapshots();
+        modulator.takeUpTable();
+    }
 
     sampleRate = limit (newSampleRate, 1000.0, 1.0e6);
     updateTickLength();
@@ -152,7 +159,7 @@ void Player::beginBlock (int numSamples)
         pattern.restart();
 
     updateTickLength();
-    pattern.beginBlock();
+    pattern.takeUpSnapshots();
     modulator.beginBlock (tempo, numSamples);
     effects.beginBlock (numSamples, clock.getTickSamples());
 
