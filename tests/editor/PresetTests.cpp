@@ -34,17 +34,6 @@ juce::File userFile (const juce::String& name)
     return ZentrovaAudioProcessor::getUserPresetFolder().getChildFile (name);
 }
 
-/** Keeps the framework from finding a desktop's file dialog, so that it shows its own, which a test can work. */
-class FrameworkFileDialogs
-{
-public:
-    FrameworkFileDialogs() { setenv ("PATH", "", 1); }
-    ~FrameworkFileDialogs() { setenv ("PATH", path.c_str(), 1); }
-
-private:
-    const std::string path = std::getenv ("PATH");
-};
-
 struct Presets : testing::Test, TestInstrument
 {
     enum Button
@@ -87,8 +76,6 @@ struct Presets : testing::Test, TestInstrument
         click (find<hwk::OKButton>());
         return true;
     }
-
-    FrameworkFileDialogs frameworkFileDialogs;
 };
 
 TEST_F (Presets, TheArrowsStepThroughAllPresetsAndStopAtTheEnds)

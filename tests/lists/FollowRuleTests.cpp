@@ -81,6 +81,13 @@ TEST_F (FollowRules, CtrlReachesSeveralSelectedRowsOrElseAll)
     open (0, nameX);
     chooseWithCtrl ({}, "Previous");
     EXPECT_EQ (rules(), (std::vector { jump, previous, jump, previous }));
+
+    open (1, nameX);
+    chooseWithCtrl ({ "Random" }, "Choice");
+    open (1, firstX);
+    chooseWithCtrl ({}, "1");
+    choose (-1, firstX, "3");
+    EXPECT_EQ (choices(), (std::vector<Ids> { {}, { 50, 152 }, {}, { 50, 152 } }));
 }
 
 TEST_F (FollowRules, AllButThisLeavesTheChoicesOfUnselectedRows)

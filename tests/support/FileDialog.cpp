@@ -3,8 +3,20 @@
 #include "support/Components.h"
 #include "support/Messages.h"
 
+#include <cstdlib>
+
 namespace zv::test
 {
+void hideDesktopFileDialogs()
+{
+    // The framework searches the path for them once, and remembers the answer.
+    const auto path = juce::SystemStats::getEnvironmentVariable ("PATH", {});
+
+    setenv ("PATH", "/nonexistent", 1);
+    juce::FileChooser::isPlatformDialogAvailable();
+    setenv ("PATH", path.toRawUTF8(), 1);
+}
+
 juce::FileBrowserComponent& fileDialog()
 {
     if (! waitUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }))

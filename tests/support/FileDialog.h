@@ -5,6 +5,11 @@
 /** Using the file chooser that is open. */
 namespace zv::test
 {
+/** Makes every chooser of this process the framework's own, which a test can work, even where the desktop has a
+    dialog program such as zenity or kdialog. Call it before the first chooser is made.
+*/
+void hideDesktopFileDialogs();
+
 /** Waits for it to appear. */
 juce::FileBrowserComponent& fileDialog();
 

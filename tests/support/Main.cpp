@@ -1,4 +1,5 @@
 #include "host/Display.h"
+#include "support/FileDialog.h"
 #include "support/ScratchHome.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ int main (int argc, char** argv)
     testing::InitGoogleTest (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new zv::test::HomeForEachTest);
 
+    zv::test::hideDesktopFileDialogs();
     zv::host::prepareBareDisplay();
     const juce::ScopedJuceInitialiser_GUI framework;
     zv::test::AssertionReporter reporter;

@@ -6,6 +6,11 @@ namespace
 {
 constexpr int maxRepeats = 16;
 
+juce::String positionText (int position)
+{
+    return position == 0 ? "-" : juce::String (position);
+}
+
 template <typename Positions>
 juce::String listPositions (const Positions& positions)
 {
@@ -33,6 +38,28 @@ void FollowRuleDropdown::setRule (FollowRule newRule)
 {
     rule = newRule;
     setTooltip (rule == FollowRule::randomChoice ? getChosenRowsTooltip() : juce::String());
+}
+
+int FollowRuleDropdown::getJumpPosition() const
+{
+    return isMultiSelection() ? controller.getSelectionStepChoicePosition (listType)
+                              : positionOf (getState().getStepChoice (getRow()));
+}
+
+std::pair<int, int> FollowRuleDropdown::getRange() const
+{
+    return getState().getRandomRange (isMultiSelection() ? getShownRow() : getRow());
+}
+
+std::set<int> FollowRuleDropdown::getChoices() const
+{
+    return isMultiSelection() ? controller.getSelectionRandomChoices (listType)
+                              : getState().getRandomChoices (getRow());
+}
+
+int FollowRuleDropdown::getRepeatCount() const
+{
+    return isMultiSelection() ? controller.getSelectionStepRepeat (listType) : getState().getStepRepeat (getRow());
 }
 
 FollowRuleDropdown::Zone FollowRuleDropdown::getZoneAt (int x) const
@@ -75,7 +102,6 @@ void FollowRuleDropdown::paint (juce::Graphics& g)
 
 void FollowRuleDropdown::paintParameter (juce::Graphics& g) const
 {
-    const auto& state = getState();
     const auto multi = isMultiSelection();
     const auto overFirst = hoveredZone == Zone::firstParameter;
     const auto overSecond = hoveredZone == Zone::secondParameter;
@@ -91,14 +117,14 @@ void FollowRuleDropdown::paintParameter (juce::Graphics& g) const
         case FollowRule::jump:
         {
             const auto mixed = multi && ! controller.selectionHasSameStepChoice (listType);
-            draw (mixed ? mixedText : getPositionText (state.getStepChoice (getRuleRow())), overFirst);
+            draw (mixed ? mixedText : positionText (getJumpPosition()), overFirst);
             break;
         }
         case FollowRule::randomRange:
         {
-            const auto range = state.getRandomRange (getRuleRow());
-            draw (multi ? "-" : getPositionText (range.first), overFirst);
-            draw (multi ? "-" : getPositionText (range.second), overSecond, 140.0f);
+            const auto range = getRange();
+            draw (multi ? "-" : positionText (positionOf (range.first)), overFirst);
+            draw (multi ? "-" : positionText (positionOf (range.second)), overSecond, 140.0f);
             break;
         }
         case FollowRule::randomChoice:
@@ -107,9 +133,7 @@ void FollowRuleDropdown::paintParameter (juce::Graphics& g) const
             draw (mixed ? mixedText : getChosenRowsText(), overFirst || overSecond);
             break;
         }
-        case FollowRule::repeat:
-            draw (juce::String (state.getStepRepeat (getRuleRow())) + " times", overFirst || overSecond);
-            break;
+        case FollowRule::repeat: draw (juce::String (getRepeatCount()) + " times", overFirst || overSecond); break;
 
         case FollowRule::next:
         case FollowRule::previous: break;
@@ -131,20 +155,14 @@ const char* FollowRuleDropdown::getRuleName (FollowRule named) const
     return "";
 }
 
-juce::String FollowRuleDropdown::getPositionText (int rowId) const
-{
-    const auto index = getState().getIndexForRowId (rowId);
-    return index == -1 ? "-" : juce::String (index + 1);
-}
-
 juce::String FollowRuleDropdown::getChosenRowsText() const
 {
     std::set<int> positions;
 
-    for (const auto rowId : getState().getRandomChoices (getRuleRow()))
-        if (const auto index = getState().getIndexForRowId (rowId); index != -1)
-            positions.insert (index + 1);
+    for (const auto rowId : getChoices())
+        positions.insert (positionOf (rowId));
 
+    positions.erase (0);
     return listPositions (positions);
 }
 
@@ -152,8 +170,8 @@ juce::String FollowRuleDropdown::getChosenRowsTooltip() const
 {
     std::vector<int> positions;
 
-    for (const auto rowId : getState().getRandomChoices (getRuleRow()))
-        positions.push_back (getState().getIndexForRowId (rowId) + 1);
+    for (const auto rowId : getChoices())
+        positions.push_back (positionOf (rowId));
 
     return listPositions (positions);
 }
@@ -167,8 +185,7 @@ juce::PopupMenu FollowRuleDropdown::createMenu (int x)
         return createFollowRuleMenu();
 
     if (rule == FollowRule::jump && zone == Zone::firstParameter)
-        return createRowsMenu (0, {}, [this] (int menuRow, int rowId)
-                               { editParameter (menuRow, [&] (int r) { getState().setStepChoice (r, rowId); }); });
+        return createRowsMenu (0, {}, [this] (int menuRow, int rowId) { chooseJumpTarget (menuRow, rowId); });
 
     if (rule == FollowRule::randomRange)
         return createRandomRangeMenu (zone);
@@ -181,20 +198,11 @@ juce::PopupMenu FollowRuleDropdown::createMenu (int x)
 
 juce::PopupMenu FollowRuleDropdown::createFollowRuleMenu()
 {
-    const auto setting = [this] (const RowAction& write)
-    { return onRow ([this, write] (int menuRow) { edit (menuRow, isCtrlHeld(), write); }); };
-
     const auto addRule = [&] (juce::PopupMenu& target, const char* text, FollowRule choice, bool canBeCurrent)
     {
         const auto current = canBeCurrent && choice == rule;
         target.addItem (text, ! current, current,
-                        setting ([this, choice] (int r) { getState().setFollowRule (r, choice); }));
-    };
-
-    const auto chooseAllButThis = [this] (int r)
-    {
-        getState().setFollowRule (r, FollowRule::randomChoice);
-        getState().setRandomChoices (r, getIdsOfRowsExcept (r));
+                        onRow ([this, choice] (int menuRow) { chooseRule (menuRow, choice); }));
     };
 
     juce::PopupMenu menu, randomMenu;
@@ -208,7 +216,7 @@ juce::PopupMenu FollowRuleDropdown::createFollowRuleMenu()
     addRule (randomMenu, "Choice", FollowRule::randomChoice, ! isMultiSelection());
 
     if (! isRandom && getRow() != -1)
-        randomMenu.addItem ("Choice (all but this)", setting (chooseAllButThis));
+        randomMenu.addItem ("Choice (all but this)", onRow ([this] (int menuRow) { chooseAllButThis (menuRow); }));
 
     menu.addSubMenu ("Random", randomMenu, true, nullptr, isRandom && ! isMultiSelection());
     return menu;
@@ -216,34 +224,28 @@ juce::PopupMenu FollowRuleDropdown::createFollowRuleMenu()
 
 juce::PopupMenu FollowRuleDropdown::createRandomRangeMenu (Zone zone)
 {
-    const auto range = getState().getRandomRange (getRuleRow());
+    const auto range = getRange();
     const auto isStart = zone == Zone::firstParameter;
 
     const auto choose = [this, range, isStart] (int menuRow, int rowId)
-    {
-        const auto newRange = isStart ? withRangeStart (range, rowId) : std::pair (range.first, rowId);
-        editParameter (menuRow, [&] (int r) { getState().setRandomRange (r, newRange); });
-    };
+    { chooseRange (menuRow, isStart ? withRangeStart (range, rowId) : std::pair (range.first, rowId)); };
 
-    return createRowsMenu (isStart ? 0 : getState().getIndexForRowId (range.first) + 1, {}, choose);
+    return createRowsMenu (isStart ? 0 : positionOf (range.first), {}, choose);
 }
 
 juce::PopupMenu FollowRuleDropdown::createRandomChoiceMenu()
 {
-    const auto choices = getState().getRandomChoices (getRuleRow());
-
-    const auto setChoices = [this] (int menuRow, const std::set<int>& rowIds)
-    { editParameter (menuRow, [&] (int r) { getState().setRandomChoices (r, rowIds); }); };
+    const auto choices = getChoices();
 
     // Every item holds a copy of this, so the set is shared between them.
-    const auto toggle = [setChoices, shared = std::make_shared<const std::set<int>> (choices)] (int menuRow, int rowId)
+    const auto toggle = [this, shared = std::make_shared<const std::set<int>> (choices)] (int menuRow, int rowId)
     {
         auto toggled = *shared;
 
         if (toggled.erase (rowId) == 0)
             toggled.insert (rowId);
 
-        setChoices (menuRow, toggled);
+        chooseRows (menuRow, toggled);
     };
 
     auto menu = createRowsMenu (0, choices, toggle);
@@ -251,7 +253,7 @@ juce::PopupMenu FollowRuleDropdown::createRandomChoiceMenu()
     if (getRow() != -1)
     {
         menu.addSeparator();
-        menu.addItem ("All but this", onRow ([this, setChoices] (int r) { setChoices (r, getIdsOfRowsExcept (r)); }));
+        menu.addItem ("All but this", onRow ([this] (int r) { chooseRows (r, getIdsOfRowsExcept (r)); }));
         menu.addItem ("Copy choices", onRow ([this] (int r) { controller.copyRandomChoices (r, listType); }));
         menu.addItem ("Paste choices", controller.hasCopiedChoices(), false,
                       onRow ([this] (int r) { controller.pasteRandomChoices (r, isCtrlHeld(), listType); }));
@@ -262,7 +264,7 @@ juce::PopupMenu FollowRuleDropdown::createRandomChoiceMenu()
 
 juce::PopupMenu FollowRuleDropdown::createRepeatMenu()
 {
-    std::set<int> counts { getState().getStepRepeat (getRuleRow()) };
+    std::set<int> counts { getRepeatCount() };
 
     if (isMultiSelection())
         controller.forEachRow (listType, Controller::Scope::selected,
@@ -273,8 +275,7 @@ juce::PopupMenu FollowRuleDropdown::createRepeatMenu()
     for (int count = 1; count <= maxRepeats; ++count)
     {
         const auto current = counts == std::set { count };
-        const auto choose = [this, count] (int menuRow)
-        { edit (menuRow, false, [&] (int r) { getState().setStepRepeat (r, count); }); };
+        const auto choose = [this, count] (int menuRow) { chooseRepeatCount (menuRow, count); };
 
         menu.addItem (juce::String (count), ! current, current, onRow (choose));
     }
@@ -298,12 +299,59 @@ juce::PopupMenu FollowRuleDropdown::createRowsMenu (int first, const std::set<in
 }
 
 //==============================================================================
-void FollowRuleDropdown::edit (int menuRow, bool toMany, const RowAction& write)
+void FollowRuleDropdown::chooseRule (int menuRow, FollowRule choice)
 {
+    if (reachesMany (menuRow) || isCtrlHeld())
+        controller.setFollowRuleForSelection (choice, listType);
+    else
+        getState().setFollowRule (menuRow, choice);
+}
+
+void FollowRuleDropdown::chooseAllButThis (int menuRow)
+{
+    const auto write = [this] (int r)
+    {
+        getState().setFollowRule (r, FollowRule::randomChoice);
+        getState().setRandomChoices (r, getIdsOfRowsExcept (r));
+    };
+
+    if (reachesMany (menuRow))
+        controller.forEachRow (listType, Controller::Scope::selectedOrAll, write);
+    else
+        write (menuRow);
+}
+
+void FollowRuleDropdown::chooseJumpTarget (int menuRow, int rowId)
+{
+    if (reachesMany (menuRow))
+        controller.setStepChoiceForSelection (rowId, listType);
+    else
+        getState().setStepChoice (menuRow, rowId);
+}
+
+void FollowRuleDropdown::chooseRange (int menuRow, std::pair<int, int> rowIds)
+{
+    if (reachesMany (menuRow))
+        controller.setRandomRangeForSelection (rowIds, listType);
+    else
+        getState().setRandomRange (menuRow, rowIds);
+}
+
+void FollowRuleDropdown::chooseRows (int menuRow, const std::set<int>& rowIds)
+{
+    if (reachesMany (menuRow))
+        controller.setRandomChoicesForSelection (rowIds, listType);
+    else
+        getState().setRandomChoices (menuRow, rowIds);
+}
+
+void FollowRuleDropdown::chooseRepeatCount (int menuRow, int count)
+{
+    const auto write = [this, count] (int r) { getState().setStepRepeat (r, count); };
+
+    // Ctrl plays no part here.
     if (menuRow == -1 && ! listLevel)
         controller.forEachRow (listType, Controller::Scope::selected, write);
-    else if (toMany)
-        controller.forEachRow (listType, Controller::Scope::selectedOrAll, write);
     else
         write (menuRow);
 }

@@ -37,12 +37,17 @@ private:
     bool isMultiSelection() const { return getRow() == -1 && ! listLevel; }
     bool areRulesMixed() const { return isMultiSelection() && ! controller.selectionHasSameFollowRule (listType); }
 
-    /** Whose rule is read: the row, the first selected row, or -1 for the list's own. */
-    int getRuleRow() const { return listLevel ? ListStateBase::startRule : getShownRow(); }
+    /** Counted from 1; 0 for a row that has been removed. */
+    int positionOf (int rowId) const { return getState().getIndexForRowId (rowId) + 1; }
+
+    // The parameters of the row, of the first selected row, or of the list's own rule.
+    int getJumpPosition() const;
+    std::pair<int, int> getRange() const;
+    std::set<int> getChoices() const;
+    int getRepeatCount() const;
 
     void setRule (FollowRule newRule);
     const char* getRuleName (FollowRule) const;
-    juce::String getPositionText (int rowId) const;
     juce::String getChosenRowsText() const;
     juce::String getChosenRowsTooltip() const;
     void paintParameter (juce::Graphics&) const;
@@ -57,11 +62,15 @@ private:
     juce::PopupMenu createRowsMenu (int first, const std::set<int>& tickedIds,
                                     const std::function<void (int menuRow, int rowId)>& choose);
 
-    /** Edits the menu's row; or else the selected rows, or all, when that is asked for or several are shown. */
-    void edit (int menuRow, bool toMany, const RowAction& write);
+    /** Whether a choice goes to the selected rows, or to all: while several are shown, or with Ctrl on a row. */
+    bool reachesMany (int menuRow) const { return menuRow == -1 ? ! listLevel : isCtrlHeld(); }
 
-    /** The same, where Ctrl on a row's widget asks for many. */
-    void editParameter (int menuRow, const RowAction& write) { edit (menuRow, menuRow != -1 && isCtrlHeld(), write); }
+    void chooseRule (int menuRow, FollowRule);
+    void chooseAllButThis (int menuRow);
+    void chooseJumpTarget (int menuRow, int rowId);
+    void chooseRange (int menuRow, std::pair<int, int> rowIds);
+    void chooseRows (int menuRow, const std::set<int>& rowIds);
+    void chooseRepeatCount (int menuRow, int count);
 
     std::pair<int, int> withRangeStart (std::pair<int, int> range, int rowId) const;
     std::set<int> getIdsOfRowsExcept (int exceptRow) const;

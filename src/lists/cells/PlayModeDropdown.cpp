@@ -74,7 +74,7 @@ bool PlayModeDropdown::isMixed() const
 void PlayModeDropdown::paint (juce::Graphics& g)
 {
     drawUnboundBox (g, (float) getWidth() - 2.0f);
-    setTextStyle (g, 12.0f);
+    setTextStyle (g, 14.0f);
 
     if (isMixed())
         g.drawText (mixedText, getLocalBounds(), juce::Justification::centred);
@@ -91,7 +91,9 @@ void PlayModeDropdown::drawMode (juce::Graphics& g) const
                               .withTrimmedRight (isArrowhead ? 0.0f : scaled (-1.0f));
     const auto& motion = *findMotion (mode);
 
-    g.drawText (isStretching (mode) ? motion.stretchLabel : motion.label, labelArea, juce::Justification::centred);
+    // The longest labels are narrowed a little to fit a list's column.
+    g.drawFittedText (isStretching (mode) ? motion.stretchLabel : motion.label,
+                      labelArea.withTrimmedLeft (juce::roundToInt (scaled (3.0f))), juce::Justification::centred, 1);
     icon->drawWithin (g, iconArea, juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize,
                       1.0f);
 }

@@ -61,7 +61,7 @@ void ValueCell::showRow (int newRow)
 
 void ValueCell::resized()
 {
-    const auto origin = juce::Point (scaled (centred ? 10.0f : 20.0f), scaled (8.0f)).toInt();
+    const auto origin = juce::Point (scaled (centred ? 10.0f : 20.0f), scaled (9.0f)).roundToInt();
 
     // The field keeps its own size, since the transform scales that too.
     input.setTopLeftPosition (origin);

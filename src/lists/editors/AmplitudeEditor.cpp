@@ -50,7 +50,7 @@ void AmplitudeEditor::layOutSecondRow()
 void AmplitudeEditor::drawLabels (juce::Graphics&, const LabelPainter& labels)
 {
     drawStageLabels (labels, { 19, 25, 20, 18, 18 }, -7);
-    drawFixedFreeLabels (labels, fixedSwitch.getBounds().getBottomLeft(), -52, -31, -7);
+    drawFixedFreeLabels (labels, fixedSwitch.getBounds().getBottomLeft(), -57, -31, -7);
     labels.drawBelow (fixedSwitch, { -7, 18 });
     labels.drawBelow (pan, { 29, -7 });
     labels.drawBelow (gain, { 24, -7 });

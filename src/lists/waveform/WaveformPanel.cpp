@@ -161,12 +161,13 @@ void WaveformPanel::mouseWheelMove (const juce::MouseEvent& event, const juce::M
 
 void WaveformPanel::showZoomMenu()
 {
+    const SafePointer<WaveformPanel> panel (this);
     juce::PopupMenu menu;
 
     const auto addItem = [&] (const char* text, auto zoom)
     {
         menu.addItem (text,
-                      [panel = SafePointer (this), zoom]
+                      [panel, zoom]
                       {
                           if (panel != nullptr)
                               zoom (*panel.getComponent());
