@@ -6,13 +6,16 @@ namespace zv::clap
 {
 namespace
 {
-void runMessages (std::promise<void> started)
+void runMessages (std::promise<void> started, std::future<void> stopPosted)
 {
     juce::Thread::setCurrentThreadName ("Zentrova UI");
 
     const juce::ScopedJuceInitialiser_GUI framework;
     started.set_value();
     juce::MessageManager::getInstance()->runDispatchLoop();
+
+    // Whoever posts a message still uses the queue after it has been delivered, so the queue must stay until then.
+    stopPosted.wait();
 }
 } // namespace
 
@@ -21,14 +24,14 @@ MessageThread::MessageThread()
     std::promise<void> started;
     const auto running = started.get_future();
 
-    thread = std::thread (runMessages, std::move (started));
+    thread = std::thread (runMessages, std::move (started), stopPosted.get_future());
     running.wait();
 }
 
 MessageThread::~MessageThread()
 {
-    // Asked from here, the loop could end and delete the message manager while the request is still using it.
-    call ([] { juce::MessageManager::getInstance()->stopDispatchLoop(); });
+    juce::MessageManager::getInstance()->stopDispatchLoop();
+    stopPosted.set_value();
     thread.join();
 }
 } // namespace zv::clap

@@ -35,6 +35,7 @@ public:
 
 private:
 #if JUCE_LINUX
+    std::promise<void> stopPosted;
     std::thread thread;
 #else
     const juce::ScopedJuceInitialiser_GUI framework;
