@@ -1,3 +1,4 @@
+#include "modulation/ModMatrixRow.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
 #include "support/Menus.h"
@@ -6,6 +7,8 @@
 #include "support/TestInstrument.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace zv::test
 {
@@ -244,6 +247,50 @@ TEST (EditorWindow, EachIndicatorFlashesTheRowOfItsOwnList)
             EXPECT_TRUE (isFlashing (*indicators[(size_t) tab], tab)) << tab;
 
         EXPECT_TRUE (waitUntil ([&] { return ! isFlashing (*indicators[0], 0); }));
+    }
+}
+
+TEST (EditorWindow, FollowsAHostThatRestoresSongsOnAnotherThread)
+{
+    TestInstrument instrument (0.5f);
+    auto& processor = instrument.processor;
+    auto& routes = instrument.controller.getModulationState();
+
+    juce::MemoryBlock emptySong, fullSong;
+    processor.getStateInformation (emptySong);
+    instrument.addSamples ({ writeWav ("a.wav", 4800), writeWav ("b.wav", 4800) });
+    routes.addRow();
+    routes.setSource (0, SourceChoice::lfo1);
+    routes.setDestination (0, 73);
+    processor.setMacroName (0, "Restored");
+    processor.getStateInformation (fullSong);
+    click (instrument.find<LFOSelect> (5));
+
+    const auto restore = [&] (const juce::MemoryBlock& song)
+    { processor.setStateInformation (song.getData(), (int) song.getSize()); };
+
+    for (int round = 0; round < 10; ++round)
+    {
+        instrument.controller.selectRow (1, ListType::sample, true);
+        deliverMessages();
+
+        const std::jthread host (
+            [&]
+            {
+                for (int i = 0; i < 10; ++i)
+                    restore (i % 2 == 0 ? emptySong : fullSong);
+            });
+
+        deliverMessages();
+        takePicture (instrument.editor());
+    }
+
+    for (const auto& [song, name, numRoutes] : { std::tuple { emptySong, "-", 0U }, { fullSong, "Restored", 1U } })
+    {
+        std::thread (restore, song).join();
+        deliverMessages();
+        EXPECT_EQ (instrument.find<MacroLabel>().getText(), name);
+        EXPECT_EQ (findAll<ModMatrixRow> (instrument.editor()).size(), numRoutes);
     }
 }
 
