@@ -19,9 +19,9 @@ constexpr Look looks[] { { "None", "ColourNoneButtonBG" },     { "Filter", "Colo
 } // namespace
 
 IEButtonBase::IEButtonBase (Controller& editController, InsertType insertType)
-    : Component (looks[(size_t) insertType].label), controller (editController), type (insertType)
+    : controller (editController), type (insertType)
 {
-    setRepaintsOnMouseActivity (true);
+    setName (looks[(size_t) type].label);
 }
 
 bool IEButtonBase::isActive() const
@@ -37,8 +37,8 @@ int IEButtonBase::getLabelWidth() const
 
 void IEButtonBase::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.mods.isLeftButtonDown() && ! isActive())
-        juce::NullCheckedInvocation::invoke (onClick);
+    if (! isActive())
+        Clickable::mouseUp (event);
 }
 
 juce::MouseCursor IEButtonBase::getMouseCursor()

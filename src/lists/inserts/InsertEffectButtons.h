@@ -1,14 +1,13 @@
 #pragma once
 
 #include "model/Controller.h"
-
-#include <functional>
+#include "uikit/controls/Clickable.h"
 
 /** The buttons that choose a sample row's insert effect. */
 namespace zv::InsertEffectButtons
 {
 /** Lit while the single selected sample row has its insert type. Its label is its component name. */
-class IEButtonBase : public juce::Component
+class IEButtonBase : public hwk::Clickable
 {
 public:
     IEButtonBase (Controller& editController, InsertType insertType);
@@ -17,9 +16,7 @@ public:
     bool isActive() const;
     int getLabelWidth() const;
 
-    /** Called on a release of the left mouse button, unless the button is lit already. */
-    std::function<void()> onClick;
-
+    /** A button that is lit already takes no click. */
     void mouseUp (const juce::MouseEvent& event) override;
     juce::MouseCursor getMouseCursor() override;
     void paint (juce::Graphics& g) override;

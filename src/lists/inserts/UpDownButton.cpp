@@ -2,17 +2,6 @@
 
 namespace zv
 {
-UpDownButton::UpDownButton (Direction pointing) : direction (pointing)
-{
-    setRepaintsOnMouseActivity (true);
-}
-
-void UpDownButton::mouseUp (const juce::MouseEvent& event)
-{
-    if (event.mods.isLeftButtonDown())
-        juce::NullCheckedInvocation::invoke (onClick);
-}
-
 void UpDownButton::paint (juce::Graphics& g)
 {
     constexpr auto cornerSize = 2.0f;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#include <functional>
+#include "uikit/controls/Clickable.h"
 
 namespace zv
 {
 /** A small arrow button for stepping through the sample rows. */
-class UpDownButton final : public juce::Component
+class UpDownButton final : public hwk::Clickable
 {
 public:
     enum class Direction
@@ -16,12 +14,8 @@ public:
         down
     };
 
-    explicit UpDownButton (Direction pointing);
+    explicit UpDownButton (Direction pointing) : direction (pointing) {}
 
-    /** Called on a release of the left mouse button. */
-    std::function<void()> onClick;
-
-    void mouseUp (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
 
 private:

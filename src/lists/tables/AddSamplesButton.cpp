@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "uikit/MenuOptions.h"
+#include "uikit/WhileAlive.h"
 #include "uikit/look/Fonts.h"
 
 namespace zv
@@ -44,14 +45,8 @@ juce::PopupMenu AddSamplesButton::createMenu()
 {
     const auto library = platform::contentFolder().getChildFile ("Samples");
 
-    const auto fromDisk = [alive = SafePointer (this)]
-    {
-        if (alive != nullptr)
-            alive->chooseFromDisk();
-    };
-
     juce::PopupMenu menu;
-    menu.addItem ("From disk...", fromDisk);
+    menu.addItem ("From disk...", hwk::whileAlive (*this, [this] { chooseFromDisk(); }));
     menu.addSeparator();
     menu.addItem ("Silence", adding (library.getChildFile ("Silence.wav")));
 
@@ -71,11 +66,7 @@ juce::PopupMenu AddSamplesButton::createMenu()
 
 std::function<void()> AddSamplesButton::adding (const juce::File& sample)
 {
-    return [alive = SafePointer (this), sample]
-    {
-        if (alive != nullptr)
-            alive->controller.addSampleFiles ({ sample.getFullPathName() });
-    };
+    return hwk::whileAlive (*this, [this, sample] { controller.addSampleFiles ({ sample.getFullPathName() }); });
 }
 
 void AddSamplesButton::chooseFromDisk()

@@ -1,6 +1,7 @@
 #include "lists/tables/ViewSelector.h"
 
 #include "uikit/MenuOptions.h"
+#include "uikit/WhileAlive.h"
 #include "uikit/look/Fonts.h"
 
 namespace zv
@@ -101,13 +102,9 @@ void ViewSelector::showMenu()
     juce::PopupMenu menu;
 
     for (int tab = 0; tab < numLists; ++tab)
-        menu.addItem (tab + 1, tabs[tab].name);
+        menu.addItem (tabs[tab].name,
+                      hwk::whileAlive (*this, [this, tab] { controller.setVisibleList (ListTab (tab)); }));
 
-    menu.showMenuAsync (hwk::makeDropdownMenuOptions (*this),
-                        [alive = SafePointer (this)] (int itemId)
-                        {
-                            if (alive != nullptr && itemId != 0)
-                                alive->controller.setVisibleList (ListTab (itemId - 1));
-                        });
+    menu.showMenuAsync (hwk::makeDropdownMenuOptions (*this));
 }
 } // namespace zv

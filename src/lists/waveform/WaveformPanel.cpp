@@ -1,6 +1,7 @@
 #include "lists/waveform/WaveformPanel.h"
 
 #include "uikit/MenuOptions.h"
+#include "uikit/WhileAlive.h"
 
 namespace zv
 {
@@ -161,23 +162,15 @@ void WaveformPanel::mouseWheelMove (const juce::MouseEvent& event, const juce::M
 
 void WaveformPanel::showZoomMenu()
 {
-    const SafePointer<WaveformPanel> panel (this);
     juce::PopupMenu menu;
 
-    const auto addItem = [&] (const char* text, auto zoom)
-    {
-        menu.addItem (text,
-                      [panel, zoom]
-                      {
-                          if (panel != nullptr)
-                              zoom (*panel.getComponent());
-                      });
-    };
+    const auto addItem = [&] (const char* text, std::function<void()> zoom)
+    { menu.addItem (text, hwk::whileAlive (*this, std::move (zoom))); };
 
-    addItem ("Zoom full", [] (WaveformPanel& p) { p.applyZoom ({}); });
-    addItem ("Zoom to markers", [] (WaveformPanel& p) { p.zoomToMarkers(); });
-    addItem ("Zoom to start marker", [] (WaveformPanel& p) { p.zoomAround (p.getMarkedRange().getStart()); });
-    addItem ("Zoom to end marker", [] (WaveformPanel& p) { p.zoomAround (p.getMarkedRange().getEnd()); });
+    addItem ("Zoom full", [this] { applyZoom ({}); });
+    addItem ("Zoom to markers", [this] { zoomToMarkers(); });
+    addItem ("Zoom to start marker", [this] { zoomAround (getMarkedRange().getStart()); });
+    addItem ("Zoom to end marker", [this] { zoomAround (getMarkedRange().getEnd()); });
 
     menu.showMenuAsync (hwk::makePopupMenuOptions (*this));
 }
