@@ -1,6 +1,7 @@
 #include "plugin/AudioProcessorBase.h"
 
 #include "platform/Folders.h"
+#include "platform/Text.h"
 #include "plugin/PresetFiles.h"
 
 namespace hwk::Legacy
@@ -31,6 +32,6 @@ void AudioProcessorBase::refreshPresetList()
 
 juce::String AudioProcessorBase::getUserPresetText (int index) const
 {
-    return userPresetFiles[index].loadFileAsString();
+    return zv::platform::readText (userPresetFiles[index]);
 }
 } // namespace hwk::Legacy

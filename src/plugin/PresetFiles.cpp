@@ -1,6 +1,7 @@
 #include "plugin/PresetFiles.h"
 
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "plugin/SamplePaths.h"
 #include "plugin/StagedFile.h"
 
@@ -27,8 +28,8 @@ juce::Array<juce::File> findPresetFiles (const juce::File& folder)
 juce::String readPresetText (const juce::File& file)
 {
     const auto samplesFolder = platform::toStoredPath (file.getSiblingFile ("samples").getFullPathName());
-    return file.loadFileAsString().replace (SamplePaths::presetLocationPlaceholder,
-                                            escapedForAttribute (samplesFolder));
+    return platform::readText (file).replace (SamplePaths::presetLocationPlaceholder,
+                                              escapedForAttribute (samplesFolder));
 }
 
 juce::String presetText (const juce::XmlElement& state)

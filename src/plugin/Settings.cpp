@@ -1,6 +1,7 @@
 #include "plugin/Settings.h"
 
 #include "platform/Folders.h"
+#include "platform/Text.h"
 #include "plugin/StagedFile.h"
 
 namespace zv::settings
@@ -33,7 +34,7 @@ float readScale()
 std::optional<juce::String> readSkinName()
 {
     const auto file = getDefaultSkinFile();
-    return file.exists() ? std::optional (file.loadFileAsString()) : std::nullopt;
+    return file.exists() ? std::optional (platform::readText (file)) : std::nullopt;
 }
 
 bool writeScale (float scale)

@@ -1,6 +1,7 @@
 #include "plugin/StateXml.h"
 
 #include "model/Controller.h"
+#include "platform/Text.h"
 #include "plugin/SamplePaths.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ std::unique_ptr<juce::XmlElement> parseHostData (const void* data, int size)
     const auto* const bytes = static_cast<const char*> (data);
     const auto length = std::min ((int) juce::ByteOrder::littleEndianInt (bytes + 4), size - headerSize);
 
-    return length > 0 ? parse (juce::String::createStringFromData (bytes + headerSize, length)) : nullptr;
+    return length > 0 ? parse (platform::decodeText ({ bytes + headerSize, (size_t) length })) : nullptr;
 }
 
 juce::String macroAttribute (int index)

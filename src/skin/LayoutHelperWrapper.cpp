@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/SharedInstance.h"
+#include "platform/Text.h"
 
 #include <BinaryData.h>
 
@@ -48,7 +49,7 @@ juce::String LayoutHelperWrapper::getBuiltInText()
 
 void LayoutHelperWrapper::loadFile (const juce::String& path)
 {
-    const auto text = zv::platform::applicationDataFolder().getChildFile (path).loadFileAsString();
+    const auto text = zv::platform::readText (zv::platform::applicationDataFolder().getChildFile (path));
 
     const juce::ScopedLock scope (lock);
     entries.clear();

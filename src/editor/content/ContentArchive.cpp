@@ -1,6 +1,7 @@
 #include "editor/content/ContentArchive.h"
 
 #include "editor/content/FolderUpdate.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <string_view>
@@ -36,7 +37,9 @@ juce::uint32 extendCrc (juce::uint32 crc, const juce::uint8* bytes, int count)
     return ~crc;
 }
 
-/** The CRC-32 of each entry, which juce::ZipFile neither checks nor tells. Nothing when the file is no zip archive. */
+/** The CRC-32 of each entry, which juce::ZipFile neither checks nor tells. Nothing when the file is no zip archive,
+    or when a name is not UTF-8, since a juce::String made of that is read beyond its end.
+*/
 std::optional<std::vector<juce::uint32>> readChecksums (const juce::File& file)
 {
     constexpr int endRecordSize = 22, maxCommentSize = 65535, entrySignature = 0x02014b50;
@@ -67,6 +70,12 @@ std::optional<std::vector<juce::uint32>> readChecksums (const juce::File& file)
         in.read (header.data(), (int) header.size());
 
         if (juce::ByteOrder::littleEndianInt (header.data()) != entrySignature)
+            return {};
+
+        std::string name (sizeAt (28), '\0');
+        in.read (name.data(), (int) name.size());
+
+        if (! platform::isUtf8 (name))
             return {};
 
         checksum = juce::ByteOrder::littleEndianInt (&header[16]);
@@ -105,7 +114,10 @@ juce::Result cannotWrite (const juce::String& path)
 }
 } // namespace
 
-ContentArchive::ContentArchive (const juce::File& zipFile) : zip (zipFile), checksums (readChecksums (zipFile)) {}
+ContentArchive::ContentArchive (const juce::File& zipFile)
+    : checksums (readChecksums (zipFile)), zip (checksums ? zipFile : juce::File())
+{
+}
 
 juce::Result ContentArchive::installInto (const juce::File& folder, const std::function<void (float)>& onProgress)
 {

@@ -29,7 +29,7 @@ private:
     juce::String pathOf (int index) const;
     juce::StringArray pathsInInstallOrder() const;
 
-    juce::ZipFile zip;
     std::optional<std::vector<juce::uint32>> checksums;
+    juce::ZipFile zip;
 };
 } // namespace zv
