@@ -21,12 +21,24 @@ bool fitsInMemory (juce::int64 frames)
 }
 
 /** A file cut short still loads, with silence for its missing end, but a header alone cannot claim gigabytes. */
-bool claimsFarMoreThanItHolds (const juce::File& file, juce::int64 frames, juce::AudioFormatManager& formats)
+bool claimsFarMoreThanItHolds (const juce::File& file, juce::int64 frames, bool isCompressed)
 {
     constexpr juce::int64 maxMissingFrames = 1 << 24;
-    auto* format = formats.findFormatForFileExtension (file.getFileExtension());
+    constexpr juce::int64 maxPackedFramesPerByte = 2048; // more than encoders reach on pure silence
 
-    return format != nullptr && ! format->isCompressed() && frames > file.getSize() + maxMissingFrames;
+    return frames > file.getSize() * (isCompressed ? maxPackedFramesPerByte : 1) + maxMissingFrames;
+}
+
+/** The framework's WAV and AIFF readers never return from a frame that is larger than their buffer, and take any
+    other sample size for silence.
+*/
+bool hasReadableFrames (const juce::AudioFormatReader& reader)
+{
+    constexpr unsigned int maxChannels = 1024;
+    const auto bits = reader.bitsPerSample;
+
+    return reader.numChannels >= 1 && reader.numChannels <= maxChannels
+           && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
 }
 
 /** One such value would silence every filter and delay that it reached for good. */
@@ -80,8 +92,13 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
             return false;
 
         const auto frames = reader->lengthInSamples;
+        auto* format = formats.findFormatForFileExtension (file->getFileExtension());
+        const auto isCompressed = format == nullptr || format->isCompressed();
 
-        if (! fitsInMemory (frames) || claimsFarMoreThanItHolds (*file, frames, formats))
+        if (! fitsInMemory (frames) || claimsFarMoreThanItHolds (*file, frames, isCompressed))
+            return false;
+
+        if (! isCompressed && ! hasReadableFrames (*reader))
             return false;
 
         buffer.setSize (AudioData::numChannels, (int) frames);

@@ -129,6 +129,9 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
         patched ("tones.wav", "no rate.wav", 24, { 0, 0, 0, 0 }),
         patched ("tones.wav", "claims two gigabytes.wav", 40, { 0xf0, 0xff, 0xff, 0x7f }),
         patched ("tones.flac", "claims 2^36 frames.flac", 21, { 0xff, 0xff, 0xff, 0xff, 0xff }),
+        patched ("tones.flac", "claims 2^28 frames.flac", 22, { 0x10, 0, 0, 0 }),
+        patched ("tones.wav", "4096 channels.wav", 22, { 0, 0x10 }),
+        patched ("tones.wav", "12 bits.wav", 34, { 12, 0 }),
     };
 
     for (const auto& path : paths)
