@@ -80,6 +80,7 @@ void ListArea::layOut (juce::Rectangle<int> windowBounds, UiScale scale)
     area.removeFromTop (scale (margins.b));
     area.removeFromRight (scale (margins.c));
     area.removeFromBottom (scale (margins.d));
+    area = area.getIntersection (windowBounds); // a table makes a component for every row that its height holds
 
     auto body = area;
     const auto header = body.removeFromTop (scale (headerHeight));

@@ -11,6 +11,9 @@ namespace
 /** A picture that is turned, or lies between pixels, is interpolated once more; twice the detail keeps it sharp. */
 constexpr float offGridOversampling = 2.0f;
 
+/** A skin can ask for any size. Beyond this many pixels a side, the picture is stretched as it is drawn. */
+constexpr float largestResampledSide = 2048.0f;
+
 juce::Image decode (const juce::String& resourceName)
 {
     auto size = 0;
@@ -61,8 +64,8 @@ void Artwork::drawResampled (juce::Graphics& g, juce::Rectangle<float> area, flo
                              const juce::AffineTransform& transform) const
 {
     const auto density = oversampling * g.getInternalContext().getPhysicalPixelScaleFactor();
-    const auto width = juce::roundToInt (area.getWidth() * density);
-    const auto height = juce::roundToInt (area.getHeight() * density);
+    const auto width = juce::roundToInt (std::min (area.getWidth() * density, largestResampledSide));
+    const auto height = juce::roundToInt (std::min (area.getHeight() * density, largestResampledSide));
 
     if (lastResized.getWidth() != width || lastResized.getHeight() != height)
         lastResized = library->get().resized->getResizedImage (image, name, width, height);
