@@ -1,6 +1,7 @@
 #include "samples/AudioLoader.h"
 
 #include "platform/Paths.h"
+#include "samples/ChunkFileStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,17 @@ bool hasReadableFrames (const juce::AudioFormatReader& reader)
 
     return reader.numChannels >= 1 && reader.numChannels <= maxChannels
            && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+}
+
+std::unique_ptr<juce::AudioFormatReader> openUncompressed (const juce::File& file, juce::AudioFormat& format)
+{
+    auto stream = std::make_unique<ChunkFileStream> (file);
+
+    if (stream->failedToOpen())
+        return nullptr;
+
+    std::unique_ptr<juce::AudioFormatReader> reader (format.createReaderFor (stream.release(), true));
+    return reader != nullptr && hasReadableFrames (*reader) ? std::move (reader) : nullptr;
 }
 
 /** One such value would silence every filter and delay that it reached for good. */
@@ -84,21 +96,22 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
     if (! file.has_value() || ! file->existsAsFile())
         return false;
 
+    auto* format = formats.findFormatForFileExtension (file->getFileExtension());
+    const auto isCompressed = format == nullptr || format->isCompressed();
+
     try
     {
-        reader.reset (formats.createReaderFor (*file));
+        if (isCompressed)
+            reader.reset (formats.createReaderFor (*file));
+        else
+            reader = openUncompressed (*file, *format);
 
         if (reader == nullptr || ! (reader->sampleRate >= 1.0 && reader->sampleRate <= maxInt))
             return false;
 
         const auto frames = reader->lengthInSamples;
-        auto* format = formats.findFormatForFileExtension (file->getFileExtension());
-        const auto isCompressed = format == nullptr || format->isCompressed();
 
         if (! fitsInMemory (frames) || claimsFarMoreThanItHolds (*file, frames, isCompressed))
-            return false;
-
-        if (! isCompressed && ! hasReadableFrames (*reader))
             return false;
 
         buffer.setSize (AudioData::numChannels, (int) frames);
