@@ -83,7 +83,8 @@ void KnobSlider::paint (juce::Graphics& g)
 
 bool KnobSlider::hitTest (int x, int y)
 {
-    return getFaceCentre().getDistanceSquaredFrom ({ x, y }) < juce::square (getHitRadius());
+    return getFaceCentre().toDouble().getDistanceSquaredFrom ({ (double) x, (double) y })
+           < juce::square ((double) getHitRadius());
 }
 
 void KnobSlider::enablementChanged()
