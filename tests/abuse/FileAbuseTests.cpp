@@ -73,6 +73,26 @@ TEST (DamagedAudioFiles, FailOrDecodeToFiniteSamples)
                 });
 }
 
+TEST (DamagedAudioFiles, OneCutOffAmongItsMarkersStillLoads)
+{
+    const auto file = scratchFolder().getChildFile ("markers.wav");
+    const juce::uint8 declaredSize[] { 0, 0, 1, 0 };
+    const char markerList[] = "LIST\x40\0\0\0adtl";
+
+    auto bytes = readBytes (sourceFolder().getChildFile ("tests/samples/fixtures/tones.wav"));
+    bytes.copyFrom (declaredSize, 4, sizeof (declaredSize));
+    bytes.append (markerList, sizeof (markerList) - 1);
+    writeBytes (file, bytes);
+
+    SampleCache cache;
+    const auto key = cache.getKey (file.getFullPathName());
+    cache.requestSample (file.getFullPathName());
+
+    ASSERT_TRUE (cache.waitForLoads ({ key }, 60'000));
+    EXPECT_EQ (cache.getAudioData (key)->getNumFrames(), 6400);
+    EXPECT_NEAR (peakOf (cache.getAudioData (key)->getBuffer()), 0.5f, 0.01f);
+}
+
 using SampleRows = AbuseTest;
 
 TEST_F (SampleRows, WithDamagedFilesArePlayedAndShown)
@@ -85,8 +105,10 @@ TEST_F (SampleRows, WithDamagedFilesArePlayedAndShown)
                     Song song;
 
                     for (int row = 0; row < 8; ++row)
-                        song.addSample (writeDamagedAudio (dice).getFullPathName(),
-                                        "length='1'" + attribute ("play_mode", dice.below (12)));
+                    {
+                        const auto path = writeDamagedAudio (dice).getFullPathName();
+                        song.addSample (path, "length='1'" + attribute ("play_mode", dice.below (12)));
+                    }
 
                     ASSERT_TRUE (processor.loadPreset (song.toXml(), true));
                     RoughHost host (processor, dice.fork());
