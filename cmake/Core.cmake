@@ -11,6 +11,7 @@ add_library(zentrova_core STATIC ${core_sources})
 target_include_directories(zentrova_core PUBLIC src)
 target_link_libraries(zentrova_core PUBLIC zentrova_juce zentrova_resources PRIVATE zentrova_warnings)
 target_precompile_headers(zentrova_core PRIVATE ${ZENTROVA_JUCE_HEADERS})
+zentrova_compile_by_folder(zentrova_core)
 
 set_source_files_properties(src/editor/content/ContentServer.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_DEFINITIONS
     "ZENTROVA_VERSION_HOST=\"${ZENTROVA_VERSION_HOST}\";ZENTROVA_DOWNLOAD_HOST=\"${ZENTROVA_DOWNLOAD_HOST}\"")

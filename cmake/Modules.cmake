@@ -34,6 +34,7 @@ list(FILTER clap_sources EXCLUDE REGEX "/Entry\\.cpp$")
 add_library(zentrova_clap STATIC ${clap_sources})
 target_link_libraries(zentrova_clap PUBLIC zentrova_core PRIVATE zentrova_warnings)
 target_precompile_headers(zentrova_clap PRIVATE ${ZENTROVA_JUCE_HEADERS})
+zentrova_compile_by_folder(zentrova_clap)
 
 add_library(Zentrova_CLAP MODULE src/formats/clap/Entry.cpp)
 target_link_libraries(Zentrova_CLAP PRIVATE zentrova_clap zentrova_warnings)

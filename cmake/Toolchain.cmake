@@ -46,3 +46,22 @@ else()
     # GCC 12 reports an impossible overlap inside std::string's own concatenation.
     target_compile_options(zentrova_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endif()
+
+# GCC spends seconds on JUCE's templates in every source, precompiled or not. With ZENTROVA_UNITY_BUILD it does so
+# once per folder, which is why two sources of one folder must not use the same file-local name.
+function(zentrova_compile_by_folder target)
+    if(NOT ZENTROVA_UNITY_BUILD)
+        return()
+    endif()
+
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+        string(MAKE_C_IDENTIFIER "${folder}" group)
+        set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+    endforeach()
+endfunction()

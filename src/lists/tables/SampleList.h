@@ -8,7 +8,7 @@
 namespace zv
 {
 /** The short name of each InsertType. */
-constexpr std::array insertEffectNames { "-", "Filter", "Phaser", "Reverb", "Delay", "Crush" };
+inline constexpr std::array insertEffectNames { "-", "Filter", "Phaser", "Reverb", "Delay", "Crush" };
 
 /** The table of the sample rows, whose menu also splits a row into slices and locates missing files. Message thread. */
 class SampleList final : public ListBase, private juce::Timer
