@@ -49,7 +49,7 @@ bool create (const abi::Plugin* plugin, const char* api, bool isFloating)
     return isApiSupported (plugin, api, isFloating) && MessageThread::call (open);
 }
 
-void destroy (const abi::Plugin* plugin)
+void destroyEditor (const abi::Plugin* plugin)
 {
     MessageThread::call ([=] { Instance::of (plugin).editorView.reset(); });
 }
@@ -97,7 +97,7 @@ const abi::PluginGui guiExtension {
     .isApiSupported = isApiSupported,
     .getPreferredApi = getPreferredApi,
     .create = create,
-    .destroy = destroy,
+    .destroy = destroyEditor,
     .setScale = setScale,
     .getSize = getSize,
     .canResize = [] (auto*) { return false; },

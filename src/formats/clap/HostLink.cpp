@@ -5,7 +5,7 @@ namespace zv::clap
 namespace
 {
 template <typename Extension>
-const Extension* findExtension (const abi::Host& host)
+const Extension* hostExtension (const abi::Host& host)
 {
     return static_cast<const Extension*> (host.getExtension (&host, Extension::id));
 }
@@ -13,10 +13,10 @@ const Extension* findExtension (const abi::Host& host)
 
 HostLink::HostLink (const abi::Host& hostToTell)
     : host (hostToTell),
-      params (findExtension<abi::HostParams> (host)),
-      state (findExtension<abi::HostState> (host)),
-      gui (findExtension<abi::HostGui> (host)),
-      timers (findExtension<abi::HostTimer> (host))
+      params (hostExtension<abi::HostParams> (host)),
+      state (hostExtension<abi::HostState> (host)),
+      gui (hostExtension<abi::HostGui> (host)),
+      timers (hostExtension<abi::HostTimer> (host))
 {
     constexpr std::uint32_t periodMs = 50;
 

@@ -4,12 +4,12 @@ namespace hwk::UIKit
 {
 namespace
 {
-constexpr SwitchTrack::Travel verticalTravel { { 4.0f, -3.0f }, 83.0f };
+constexpr SwitchTrack::Travel verticalStepsTravel { { 4.0f, -3.0f }, 83.0f };
 } // namespace
 
 MultiSwitch::MultiSwitch (Orientation orientation)
     : SkinnedSlider (orientation),
-      track (orientation, orientation == Orientation::vertical ? verticalTravel : SwitchTrack::horizontalTravel)
+      track (orientation, orientation == Orientation::vertical ? verticalStepsTravel : SwitchTrack::horizontalTravel)
 {
 }
 

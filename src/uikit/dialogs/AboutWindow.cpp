@@ -6,7 +6,7 @@ namespace
 {
 constexpr float pixelsPerSpeedStep = 0.05f;
 constexpr int normalSpeed = 10, topSpeed = 34;
-constexpr int tickMilliseconds = 33, sideMargin = 10;
+constexpr int tickMilliseconds = 33, textInset = 10;
 } // namespace
 
 AboutWindow::AboutWindow() : ComponentMovementWatcher (this), speed (normalSpeed), targetSpeed (normalSpeed)
@@ -37,7 +37,7 @@ void AboutWindow::mouseUp (const juce::MouseEvent&)
 
 void AboutWindow::resized()
 {
-    scroller.fitToWidth (getWidth() - 2 * sideMargin);
+    scroller.fitToWidth (getWidth() - 2 * textInset);
     restart();
 }
 
@@ -61,6 +61,6 @@ void AboutWindow::componentVisibilityChanged()
 void AboutWindow::scrollTo (float newOffset)
 {
     offset = newOffset;
-    scroller.setTopLeftPosition (sideMargin, (int) offset);
+    scroller.setTopLeftPosition (textInset, (int) offset);
 }
 } // namespace hwk

@@ -9,7 +9,7 @@ namespace hwk
 {
 namespace
 {
-constexpr int gap = 3;
+constexpr int labelGap = 3;
 constexpr float disabledOpacity = 0.3f;
 
 std::unique_ptr<juce::Drawable> tinted (const juce::Drawable& icon, juce::Colour colour)
@@ -36,7 +36,7 @@ void ButtonWithLabel::setContent (const juce::Drawable& icon, const juce::String
 
     const auto font = Fonts::bold();
     const auto height = juce::roundToInt (font.getHeight());
-    setSize (height + gap + juce::GlyphArrangement::getStringWidthInt (font, label), height);
+    setSize (height + labelGap + juce::GlyphArrangement::getStringWidthInt (font, label), height);
 }
 
 void ButtonWithLabel::enablementChanged()
@@ -57,7 +57,7 @@ void ButtonWithLabel::paintButton (juce::Graphics& g, bool highlighted, bool)
 
     g.setColour ((hovered ? hoverColour : normalColour).withMultipliedAlpha (opacity));
     g.setFont (Fonts::bold());
-    g.drawText (getButtonText(), area.withTrimmedLeft (gap), juce::Justification::centredLeft);
+    g.drawText (getButtonText(), area.withTrimmedLeft (labelGap), juce::Justification::centredLeft);
 }
 
 OKButton::OKButton()
