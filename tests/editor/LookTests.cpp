@@ -16,7 +16,7 @@ struct Look : testing::TestWithParam<const char*>
 
 std::string describe (const juce::Component& control)
 {
-    return typeid (control).name() + (" " + control.getComponentID().toStdString());
+    return (juce::String (typeid (control).name()) + " " + control.getComponentID()).toStdString();
 }
 
 bool takesClickAt (juce::Component& control, juce::Point<int> inWindow)

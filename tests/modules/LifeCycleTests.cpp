@@ -2,6 +2,7 @@
 #include "host/EditorWindow.h"
 #include "modules/ModuleTest.h"
 #include "plugin/Settings.h"
+#include "support/Components.h"
 #include "support/Messages.h"
 
 #include <list>
@@ -130,24 +131,24 @@ TEST (BothModules, RunTheirEditorsSideBySideInOneProcess)
     for (const auto* format : { "clap", "vst3", "clap" })
         stack.emplace_back (format);
 
+    // The macros lie in the top eighth, where nothing moves by itself.
+    const auto header = [&]
+    {
+        const auto picture = stack.back().window.takePicture();
+        return picture.getClippedImage ({ picture.getWidth(), picture.getHeight() / 8 });
+    };
+
+    // Until a window has been uncovered and drawn, the screen still shows the one that lay on it.
+    const auto atRest = header();
+
     // An editor follows automation only while its module's messages and timers run, whichever instance has gone.
     for (; ! stack.empty(); stack.pop_back())
     {
-        const auto& top = stack.back();
+        auto& plugin = *stack.back().plugin;
 
-        // The macros lie in the top eighth, where nothing moves by itself.
-        const auto header = [&]
-        {
-            const auto picture = top.window.takePicture();
-            juce::MemoryOutputStream png;
-            juce::PNGImageFormat().writeImageToStream (
-                picture.getClippedImage ({ picture.getWidth(), picture.getHeight() / 8 }), png);
-            return png.getMemoryBlock();
-        };
-
-        const auto before = header();
-        top.plugin->setValue (top.plugin->findParameter ("Macro 1"), 1.0f);
-        EXPECT_TRUE (waitUntil ([&] { return header() != before; }));
+        ASSERT_TRUE (waitUntil ([&] { return looksTheSame (header(), atRest); }));
+        plugin.setValue (plugin.findParameter ("Macro 1"), 1.0f);
+        ASSERT_TRUE (waitUntil ([&] { return ! looksTheSame (header(), atRest); }));
     }
 }
 } // namespace zv::test
