@@ -78,24 +78,20 @@ std::vector<double> nanosecondsPerFrame (const std::vector<std::function<void()>
     return medians;
 }
 
-/** The steps fall on the same blocks in every run, so a block's median over the runs keeps whatever that block has to
-    do and drops the interrupts that the system charges to the thread.
-*/
-std::vector<double> sharesOfBlockDuration (Performance& performance)
+/** The share of their duration that 99.9 % of a run's blocks stay under, as the median of several runs. */
+double shareOfSlowestBlocks (Performance& performance)
 {
-    constexpr int numRuns = 5;
-    std::vector<std::vector<double>> secondsOfBlock (8 * blocksPerSecond);
+    std::vector<double> runs (5), shares (8 * blocksPerSecond);
 
-    for (int run = 0; run < numRuns; ++run)
-        for (auto& seconds : secondsOfBlock)
-            seconds.push_back (cpuSeconds ([&] { performance.renderBlock(); }));
+    for (auto& run : runs)
+    {
+        for (auto& share : shares)
+            share = cpuSeconds ([&] { performance.renderBlock(); }) * blocksPerSecond;
 
-    std::vector<double> shares;
+        run = quantile (shares, 0.999);
+    }
 
-    for (const auto& seconds : secondsOfBlock)
-        shares.push_back (median (seconds) * blocksPerSecond);
-
-    return shares;
+    return median (runs);
 }
 
 juce::String costText (double nanoseconds, int numVoices)
@@ -177,7 +173,7 @@ Results measureNoteStarts (const juce::File& module)
          { std::pair ("delay", InsertType::delay), { "reverb", InsertType::reverb }, { "phaser", InsertType::phaser } })
     {
         Performance performance (module, steppingSong (4, attribute ("insert_type", (int) type)), { test::noteOn() });
-        const auto slowest = quantile (sharesOfBlockDuration (performance), 0.999);
+        const auto slowest = shareOfSlowestBlocks (performance);
 
         results.push_back ({ "a step every 1/64 with a " + juce::String (name) + " insert: 99.9 % of blocks take under",
                              juce::String (100.0 * slowest, 1) + " % of their duration ("
