@@ -155,7 +155,8 @@ void ZentrovaEditor::keepSharedSkin()
 //==============================================================================
 void ZentrovaEditor::timerCallback()
 {
-    if (isShowing() && std::exchange (focusPending, false))
+    // Once shown, the window takes the keyboard for its shortcuts, unless a text field was opened first.
+    if (isShowing() && std::exchange (focusPending, false) && ! hasKeyboardFocus (true))
         grabKeyboardFocus();
 
     keepSharedSkin();

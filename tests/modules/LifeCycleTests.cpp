@@ -131,11 +131,11 @@ TEST (BothModules, RunTheirEditorsSideBySideInOneProcess)
     for (const auto* format : { "clap", "vst3", "clap" })
         stack.emplace_back (format);
 
-    // The macros lie in the top eighth, where nothing moves by itself.
+    // The macro knobs lie in the top fifth, where nothing moves by itself.
     const auto header = [&]
     {
         const auto picture = stack.back().window.takePicture();
-        return picture.getClippedImage ({ picture.getWidth(), picture.getHeight() / 8 });
+        return picture.getClippedImage ({ picture.getWidth(), picture.getHeight() / 5 });
     };
 
     // Until a window has been uncovered and drawn, the screen still shows the one that lay on it.
