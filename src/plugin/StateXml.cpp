@@ -200,14 +200,12 @@ juce::ValueTree toParameterTree (const juce::XmlElement& root)
     juce::ValueTree tree (rootTag);
     tree.copyPropertiesFrom (stored, nullptr);
 
+    // The first entry of an ID counts, as it does for the framework and for the master gain that a preset load keeps;
+    // a second one would keep a stale value in every later save.
     for (const auto& child : stored)
-    {
-        // Only one entry of an ID follows its parameter; another would keep a stale value in every later save.
-        tree.removeChild (tree.getChildWithProperty ("id", child["id"]), nullptr);
-
-        if (child.hasType ("PARAM") && std::abs ((double) child["value"]) <= std::numeric_limits<float>::max())
+        if (child.hasType ("PARAM") && std::abs ((double) child["value"]) <= std::numeric_limits<float>::max()
+            && ! tree.getChildWithProperty ("id", child["id"]).isValid())
             tree.appendChild (child.createCopy(), nullptr);
-    }
 
     return tree;
 }

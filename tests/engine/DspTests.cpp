@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 using namespace zv;
@@ -210,6 +211,21 @@ TEST (StereoDelay, EqualsTheFrameworksLagrangeLineAtWholeSamples)
         reference.pushSample (1, frame.right + 1.1f * expected.left);
         ASSERT_EQ (delay.process (frame), expected) << samples;
     }
+}
+
+TEST (StereoDelay, CirculatesANonFiniteInputAsSilenceAndARunawayWithinItsBound)
+{
+    StereoDelay delay;
+    delay.prepare (4);
+    delay.setFeedback (1.1f);
+    delay.setDelay (4);
+
+    delay.process ({ std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() });
+
+    for (int i = 0; i < 3; ++i)
+        delay.process ({});
+
+    EXPECT_EQ (delay.process ({}), (Frame { 0.0f, 1.0e4f }));
 }
 
 TEST (SoftClipper, BendsOnlyTheLoudChannelAndOnlyForAThousandSamples)

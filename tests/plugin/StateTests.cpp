@@ -69,7 +69,7 @@ TEST_F (State, APartialDocumentRestoresWhatItHolds)
     *parameters.plate_send = 40.0f;
     *parameters.macro_1 = 0.5f;
 
-    ASSERT_TRUE (processor.loadPreset (R"(<zentrova>text<PARAM id="macro_2" value="-1"/><PARAM id="macro_2" value="1"/>
+    ASSERT_TRUE (processor.loadPreset (R"(<zentrova>text<PARAM id="macro_2" value="1"/><PARAM id="macro_2" value="-1"/>
                                           <PARAM id="macro_1" value="nan"/><PARAM id="arp_oct" value="1e30"/></zentrova>)",
                                        true));
     EXPECT_EQ (controller.getSampleListState().rowCount(), 1);

@@ -20,9 +20,10 @@ constexpr int wholeSamples (double samples)
     return (int) limit (samples, 0.0, std::numeric_limits<int>::max());
 }
 
-/** What may circulate in a feedback path: 80 dB over full scale, so that a runaway stays finite and can die down. */
+/** What may circulate in a feedback path: 80 dB over full scale, so that a runaway stays finite and can die down.
+    NaN circulates as silence. */
 inline float limitFeedback (float sample)
 {
-    return limit (sample, -1.0e4f, 1.0e4f);
+    return sample == sample ? limit (sample, -1.0e4f, 1.0e4f) : 0.0f;
 }
 } // namespace zv
