@@ -138,8 +138,28 @@ TEST (BothModules, RunTheirEditorsSideBySideInOneProcess)
         return picture.getClippedImage ({ picture.getWidth(), picture.getHeight() / 5 });
     };
 
+    // A window that has just opened may still be drawing itself.
+    const auto settledHeader = [&]
+    {
+        auto picture = header();
+
+        for (int look = 0; look < 100; ++look)
+        {
+            runMessagesFor (200);
+
+            const auto again = header();
+            const auto settled = looksTheSame (again, picture);
+            picture = again;
+
+            if (settled)
+                break;
+        }
+
+        return picture;
+    };
+
     // Until a window has been uncovered and drawn, the screen still shows the one that lay on it.
-    const auto atRest = header();
+    const auto atRest = settledHeader();
 
     // An editor follows automation only while its module's messages and timers run, whichever instance has gone.
     for (; ! stack.empty(); stack.pop_back())
