@@ -3,32 +3,15 @@
 namespace zv
 {
 AttachedControlBase::AttachedControlBase (juce::AudioProcessorValueTreeState& apvts, const juce::String& parameterID)
-    : state (apvts),
-      parameter (*apvts.getParameter (parameterID)),
-      lastValue (parameter.convertFrom0to1 (parameter.getValue()))
+    : state (apvts), parameter (*apvts.getParameter (parameterID))
 {
-    state.addParameterListener (parameter.paramID, this);
     startTimer (100);
-}
-
-AttachedControlBase::~AttachedControlBase()
-{
-    state.removeParameterListener (parameter.paramID, this);
-}
-
-void AttachedControlBase::parameterChanged (const juce::String&, float value)
-{
-    if (! std::isfinite (value))
-        return;
-
-    lastValue = value;
-    dirty = true;
 }
 
 void AttachedControlBase::showLatestValue()
 {
-    if (dirty.exchange (false))
-        setValue (lastValue);
+    if (const auto value = watcher.takeNewValue())
+        setValue (*value);
 }
 
 void AttachedControlBase::writeValue (float value)
@@ -53,5 +36,33 @@ void AttachedControlBase::setValueAsPartOfGesture (float value)
 
     if (! juce::exactlyEqual (normalised, parameter.getValue()))
         parameter.setValueNotifyingHost (normalised);
+}
+//==============================================================================
+AttachedControlBase::Watcher::Watcher (juce::AudioProcessorValueTreeState& apvts, juce::RangedAudioParameter& parameter)
+    : state (apvts), parameterID (parameter.paramID), lastValue (parameter.convertFrom0to1 (parameter.getValue()))
+{
+    state.addParameterListener (parameterID, this);
+}
+
+AttachedControlBase::Watcher::~Watcher()
+{
+    state.removeParameterListener (parameterID, this);
+}
+
+std::optional<float> AttachedControlBase::Watcher::takeNewValue()
+{
+    if (! dirty.exchange (false))
+        return std::nullopt;
+
+    return lastValue.load();
+}
+
+void AttachedControlBase::Watcher::parameterChanged (const juce::String&, float value)
+{
+    if (! std::isfinite (value))
+        return;
+
+    lastValue = value;
+    dirty = true;
 }
 } // namespace zv

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <optional>
 
 namespace zv
 {
@@ -11,11 +12,9 @@ namespace zv
     The host may move the parameter on any thread, where the value is only noted; a timer hands it to the control on
     the message thread, to which everything else here belongs.
 */
-class AttachedControlBase : private juce::AudioProcessorValueTreeState::Listener, private juce::Timer
+class AttachedControlBase : private juce::Timer
 {
 public:
-    ~AttachedControlBase() override;
-
 protected:
     AttachedControlBase (juce::AudioProcessorValueTreeState&, const juce::String& parameterID);
 
@@ -31,14 +30,31 @@ protected:
     void timerCallback() override { showLatestValue(); }
 
 private:
-    void parameterChanged (const juce::String&, float value) override;
+    /** Notes what the host sets. A member rather than a base, so that it stops listening before any part of the
+        control is destroyed while a host thread may be calling it. */
+    class Watcher final : private juce::AudioProcessorValueTreeState::Listener
+    {
+    public:
+        Watcher (juce::AudioProcessorValueTreeState&, juce::RangedAudioParameter&);
+        ~Watcher() override;
+
+        /** The newest value, if it has come since the last call. */
+        std::optional<float> takeNewValue();
+
+    private:
+        void parameterChanged (const juce::String&, float value) override;
+
+        juce::AudioProcessorValueTreeState& state;
+        const juce::String parameterID;
+        std::atomic<float> lastValue;
+        std::atomic<bool> dirty { true };
+    };
 
     void beginGesture();
     void setValueAsPartOfGesture (float value);
 
     juce::AudioProcessorValueTreeState& state;
     juce::RangedAudioParameter& parameter;
-    std::atomic<float> lastValue;
-    std::atomic<bool> dirty { true };
+    Watcher watcher { state, parameter };
 };
 } // namespace zv
