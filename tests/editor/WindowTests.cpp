@@ -217,6 +217,24 @@ TEST (EditorWindow, KeysMoveAndDeleteTheSelectedRow)
     EXPECT_EQ (controller.getSampleListState().getDisplayName (1), "c");
 }
 
+TEST (EditorWindow, AListHiddenInMidPressStartsNoDrag)
+{
+    TestInstrument instrument;
+    instrument.addSamples ({ writeWav ("a.wav", 100), writeWav ("b.wav", 100) });
+    auto& samples = instrument.find<SampleList>();
+
+    // As an undo from the keyboard would.
+    press ({ samples, 40, 50 });
+    instrument.controller.setVisibleList (ListTab::pitch);
+    deliverMessages();
+    ASSERT_FALSE (samples.isVisible());
+
+    moveBy ({ 0, 30 });
+    moveBy ({ 0, 30 });
+    EXPECT_FALSE (samples.isDragAndDropActive());
+    release();
+}
+
 TEST (EditorWindow, EachIndicatorFlashesTheRowOfItsOwnList)
 {
     TestInstrument instrument;

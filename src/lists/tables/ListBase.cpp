@@ -258,7 +258,8 @@ juce::var ListBase::getDragSourceDescription (const juce::SparseSet<int>& rows)
 {
     const auto modifiers = juce::ModifierKeys::getCurrentModifiers();
 
-    if (modifiers.isRightButtonDown() || (getNumRows() == 1 && ! modifiers.isShiftDown()))
+    // A list that was hidden in mid-press, as by an undo from the keyboard, keeps getting the pointer's moves.
+    if (! isShowing() || modifiers.isRightButtonDown() || (getNumRows() == 1 && ! modifiers.isShiftDown()))
         return {};
 
     return rows.isEmpty() ? 0 : rows[0];
