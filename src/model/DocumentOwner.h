@@ -23,6 +23,9 @@ public:
     /** The whole state as XML text. */
     virtual juce::String getStateText() = 0;
 
+    /** Whether two state texts differ in nothing but the master gain, which undo leaves alone. */
+    virtual bool differOnlyInMasterGain (const juce::String&, const juce::String&) const { return false; }
+
     /** Makes a state text current, keeping the master gain. Text that is not XML changes nothing and gives false. */
     virtual bool loadPreset (const juce::String& xmlText, bool clearUndo) = 0;
 

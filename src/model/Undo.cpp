@@ -42,8 +42,15 @@ void Undo::timerCallback()
     const auto text = owner.getStateText();
     const juce::ScopedLock lock (documentLock);
 
-    if (timesCleared != clearedBefore || (! snapshots.empty() && snapshots.front() == text))
+    if (timesCleared != clearedBefore)
         return;
+
+    // A move of the master gain alone would be a step that undoes nothing, so the newest snapshot only takes it up.
+    if (! snapshots.empty() && (snapshots.front() == text || owner.differOnlyInMasterGain (snapshots.front(), text)))
+    {
+        snapshots.front() = text;
+        return;
+    }
 
     snapshots.push_front (text);
 

@@ -34,7 +34,7 @@ public:
 
     void clear();
 
-    /** Takes a snapshot, unless paused or the state equals the newest one. */
+    /** Takes a snapshot, unless paused or the state equals the newest one but for the master gain. */
     void timerCallback() override;
 
 private:

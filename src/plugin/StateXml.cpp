@@ -209,4 +209,17 @@ juce::ValueTree toParameterTree (const juce::XmlElement& root)
 
     return tree;
 }
+
+juce::String withoutParameterValue (const juce::String& text, const juce::String& parameterID)
+{
+    const auto opening = "<PARAM id=\"" + parameterID + "\" value=\"";
+    const auto start = text.indexOf (opening);
+
+    if (start < 0)
+        return text;
+
+    const auto valueStart = start + opening.length();
+    const auto valueEnd = text.indexOfChar (valueStart, '"');
+    return valueEnd < 0 ? text : text.replaceSection (valueStart, valueEnd - valueStart, {});
+}
 } // namespace zv::stateXml

@@ -33,4 +33,7 @@ void takeLists (juce::XmlElement& root, Controller& controller);
 
 /** The document as the parameter tree's state. A parameter whose value is no finite number takes its default. */
 juce::ValueTree toParameterTree (const juce::XmlElement& root);
+
+/** A state text as this processor writes it, with the stored value of one parameter taken out. */
+juce::String withoutParameterValue (const juce::String& text, const juce::String& parameterID);
 } // namespace zv::stateXml

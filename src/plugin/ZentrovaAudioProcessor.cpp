@@ -136,6 +136,11 @@ juce::String ZentrovaAudioProcessor::getStateText()
     return createStateXml()->toString();
 }
 
+bool ZentrovaAudioProcessor::differOnlyInMasterGain (const juce::String& first, const juce::String& second) const
+{
+    return zv::stateXml::withoutParameterValue (first, "gain") == zv::stateXml::withoutParameterValue (second, "gain");
+}
+
 void ZentrovaAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
     const juce::ScopedLock lock (stateLock);

@@ -71,6 +71,7 @@ public:
     void restoreStateXml (juce::XmlElement& state);
 
     juce::String getStateText() override;
+    bool differOnlyInMasterGain (const juce::String&, const juce::String&) const override;
     void getStateInformation (juce::MemoryBlock& destination) override;
     void setStateInformation (const void* data, int size) override { restoreHostState (data, size); }
 

@@ -174,6 +174,27 @@ TEST_F (State, UndoStepsBackThroughEditsWithAMasterGainMoveAmongThem)
     EXPECT_NEAR (parameters.gain->get(), -12.0f, 1e-4f);
 }
 
+TEST_F (State, AMoveOfTheMasterGainAloneIsNoUndoStep)
+{
+    const auto tick = [&] { controller.getUndo().timerCallback(); };
+
+    tick();
+    controller.addRow (-1, ListType::pitch);
+    tick();
+
+    for (const auto gain : { -12.0f, 3.0f })
+    {
+        *parameters.gain = gain;
+        tick();
+        EXPECT_EQ (controller.getUndo().getNumSnapshots(), 2) << gain;
+    }
+
+    controller.undo();
+    EXPECT_EQ (controller.getPitchListState().rowCount(), 0);
+    EXPECT_NEAR (parameters.gain->get(), 3.0f, 1e-4f);
+    EXPECT_FALSE (controller.canUndo());
+}
+
 TEST_F (State, AMovedBundleFindsEverySample)
 {
     const auto first = makeFile (folder.getChildFile ("one/hit.wav"), "first");
