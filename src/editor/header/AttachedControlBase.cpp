@@ -37,6 +37,7 @@ void AttachedControlBase::setValueAsPartOfGesture (float value)
     if (! juce::exactlyEqual (normalised, parameter.getValue()))
         parameter.setValueNotifyingHost (normalised);
 }
+
 //==============================================================================
 AttachedControlBase::Watcher::Watcher (juce::AudioProcessorValueTreeState& apvts, juce::RangedAudioParameter& parameter)
     : state (apvts), parameterID (parameter.paramID), lastValue (parameter.convertFrom0to1 (parameter.getValue()))

@@ -14,7 +14,6 @@ namespace zv
 */
 class AttachedControlBase : private juce::Timer
 {
-public:
 protected:
     AttachedControlBase (juce::AudioProcessorValueTreeState&, const juce::String& parameterID);
 

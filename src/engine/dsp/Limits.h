@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -24,6 +25,6 @@ constexpr int wholeSamples (double samples)
     NaN circulates as silence. */
 inline float limitFeedback (float sample)
 {
-    return sample == sample ? limit (sample, -1.0e4f, 1.0e4f) : 0.0f;
+    return std::isnan (sample) ? 0.0f : limit (sample, -1.0e4f, 1.0e4f);
 }
 } // namespace zv
