@@ -138,7 +138,8 @@ juce::String ZentrovaAudioProcessor::getStateText()
 
 bool ZentrovaAudioProcessor::differOnlyInMasterGain (const juce::String& first, const juce::String& second) const
 {
-    return zv::stateXml::withoutParameterValue (first, "gain") == zv::stateXml::withoutParameterValue (second, "gain");
+    const auto& id = player.parameters.gain->paramID;
+    return zv::stateXml::withoutParameterValue (first, id) == zv::stateXml::withoutParameterValue (second, id);
 }
 
 void ZentrovaAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
@@ -193,7 +194,7 @@ bool ZentrovaAudioProcessor::loadPreset (const juce::String& xmlText, bool clear
     controller.resetPanelRequest();
     controller.getSelection().clear();
 
-    if (auto* const gain = state->getChildByAttribute ("id", "gain"))
+    if (auto* const gain = state->getChildByAttribute ("id", player.parameters.gain->paramID))
         gain->setAttribute ("value", juce::String (player.parameters.gain->get()));
 
     restoreStateXml (*state);
