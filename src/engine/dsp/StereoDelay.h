@@ -32,6 +32,9 @@ public:
 
     void setPingPong (bool shouldCross) { pingPong = shouldCross; }
 
+    int getDelay() const { return delay; }
+    float getFeedback() const { return feedback; }
+
     Frame process (Frame input)
     {
         const auto readIndex = writeIndex - delay + (writeIndex < delay ? capacity : 0);

@@ -24,6 +24,9 @@ public:
     /** Starts a free voice of the kind that the mode needs, and releases the one started before. */
     void start (PlayMode, const Note&);
 
+    /** No voice sounds, nor will until the next start. */
+    bool isSilent() const { return activeVoices.empty(); }
+
     void releaseAll();
     void stopAll();
 
