@@ -81,3 +81,19 @@ TEST (Rest, ChangesNothingThatCanBeHeardAndHappensWhateverTheBlockSize)
     EXPECT_FALSE (resting.player.isAtRest());
     EXPECT_EQ (largestDifference (wokenUp, play (inSmallBlocks, 2 * second, phrase)), 0.0f);
 }
+
+TEST (Rest, KeepsTheLfosInTime)
+{
+    auto song = ringingSong (false);
+    song.routes = { "type='1' lfo_num='2' dest_id='3' depth='1'", "type='1' lfo_num='3' dest_id='74' depth='0.3'" };
+    song.parameters.insert ({ { "lfo2_slew", 2000 }, { "lfo3_shape", 3 } });
+
+    Rig resting (song), reference (song);
+    reference.player.allowRest (false);
+
+    for (auto* rig : { &resting, &reference })
+        rig->render (40 * second, phrase);
+
+    EXPECT_TRUE (resting.player.isAtRest());
+    EXPECT_LT (largestDifference (resting.render (2 * second, phrase), reference.render (2 * second, phrase)), 1.0e-5f);
+}
