@@ -1,4 +1,6 @@
 #include "editor/header/MacroLabel.h"
+#include "lists/cells/ValueCells.h"
+#include "support/AudioFiles.h"
 #include "support/Input.h"
 #include "support/Messages.h"
 #include "support/TestInstrument.h"
@@ -22,5 +24,27 @@ TEST (Focus, StaysWithATextFieldWhenTheWindowGetsItBackLate)
     typeText ("Tone");
     pressKey (juce::KeyPress::returnKey);
     EXPECT_EQ (instrument.processor.getMacroName (0), "Tone");
+}
+
+TEST (Focus, AClickElsewhereTakesTheTypedNumber)
+{
+    TestInstrument instrument;
+    instrument.addSamples ({ writeWav ("a.wav", 100), writeWav ("b.wav", 100) });
+    auto& samples = instrument.controller.getSampleListState();
+    auto& table = instrument.find<SampleList>().getTable();
+    auto& bpm = find<hwk::ScrubbableInput> (instrument.find<BPMCell>());
+
+    doubleClick (bpm);
+    typeText ("100");
+    click ({ table, 20, table.getHeight() - 10 });
+    EXPECT_EQ (samples.getBpm (0), 100.0);
+    EXPECT_FALSE (bpm.isEditing());
+
+    click ({ table, table.getRowPosition (1, true).withWidth (20).getCentre() });
+    typeText ("5");
+    pressKey (juce::KeyPress::returnKey);
+    EXPECT_EQ (samples.getBpm (0), 100.0);
+    EXPECT_EQ (samples.getBpm (1), 145.0);
+    EXPECT_TRUE (findAll<juce::TextEditor> (instrument.editor()).empty());
 }
 } // namespace zv::test
