@@ -37,10 +37,12 @@ TextFocusKeeper::~TextFocusKeeper()
 
 void TextFocusKeeper::globalFocusChanged (juce::Component* focused)
 {
-    if (! window.hasKeyboardFocus (true) || dynamic_cast<juce::TextEditor*> (focused) != nullptr)
+    if (! window.hasKeyboardFocus (true))
         return;
 
-    if (auto* field = findOpenTextField (window); field != nullptr && field != leftField && field->isShowing())
+    // What had the keyboard before the field opened holds the field; a dialog in front of it does not.
+    if (auto* field = findOpenTextField (window); field != nullptr && field != leftField && field->isShowing()
+                                                  && focused != nullptr && focused->isParentOf (field))
         field->grabKeyboardFocus();
 }
 

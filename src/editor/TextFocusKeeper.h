@@ -8,7 +8,7 @@ namespace zv
 
     An X11 window manager gives the focus to the host's window at every click, and the editor takes it back. Word of
     that comes only after the click has opened its text field, and JUCE then hands the keyboard to whatever had it
-    before the click: the keeper gives it back to the field.
+    before the click, which holds the field: the keeper gives it back to the field.
 
     A press anywhere else in the window ends the typing. JUCE leaves the focus where it is when the press lands on a
     part of the window that does not take the keyboard itself, so the keeper hands the keyboard to the window, and

@@ -47,4 +47,22 @@ TEST (Focus, AClickElsewhereTakesTheTypedNumber)
     EXPECT_EQ (samples.getBpm (1), 145.0);
     EXPECT_TRUE (findAll<juce::TextEditor> (instrument.editor()).empty());
 }
+
+TEST (Focus, ADialogThatOpensTakesTheKeyboardFromAnOpenField)
+{
+    TestInstrument instrument;
+    instrument.addSamples ({ writeWav ("a.wav", 100) });
+    auto& bpm = find<hwk::ScrubbableInput> (instrument.find<BPMCell>());
+
+    doubleClick (bpm);
+    typeText ("100");
+    instrument.editor().showMessage ("Update Factory Content", "A newer version is available.");
+    deliverMessages();
+    EXPECT_EQ (instrument.controller.getSampleListState().getBpm (0), 100.0);
+
+    typeText ("5");
+    pressKey (juce::KeyPress::escapeKey);
+    EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
+    EXPECT_EQ (instrument.controller.getSampleListState().getBpm (0), 100.0);
+}
 } // namespace zv::test

@@ -194,12 +194,19 @@ TEST_F (Presets, AnEarlierBundleIsReplacedOnlyAfterAQuestion)
     const auto earlier = writePreset (scratchFolder().getChildFile ("A.zvpreset/A.xml"));
     const auto earlierText = earlier.loadFileAsString();
 
-    save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
-    click (find<hwk::CancelButton>());
-    EXPECT_EQ (earlier.loadFileAsString(), earlierText);
+    const std::function<void()> refusals[] { [&] { click (find<hwk::CancelButton>()); },
+                                             [] { pressKey (juce::KeyPress::escapeKey); } };
+
+    for (const auto& refuse : refusals)
+    {
+        save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
+        refuse();
+        EXPECT_TRUE (findAll<hwk::Modal> (editor()).empty());
+        EXPECT_EQ (earlier.loadFileAsString(), earlierText);
+    }
 
     save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
-    click (find<hwk::OKButton>());
+    pressKey (juce::KeyPress::returnKey);
     EXPECT_NE (earlier.loadFileAsString(), earlierText);
 }
 

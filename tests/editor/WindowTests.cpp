@@ -138,14 +138,16 @@ TEST (EditorWindow, MissingContentIsReportedAtEveryOpening)
     constexpr auto leaveOpen = TestInstrument::MissingContentDialog::leaveOpen;
     TestInstrument instrument (0.5f, leaveOpen);
 
-    for (int opening = 0; opening < 2; ++opening)
+    for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::escapeKey })
     {
         EXPECT_TRUE (instrument.find<ContentWindow>().isShowing());
-        click (instrument.find<hwk::OKButton>());
+        pressKey (key);
         EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
         instrument.closeEditor();
         instrument.openEditor (leaveOpen);
     }
+
+    click (instrument.find<hwk::OKButton>());
 
     EXPECT_FALSE (instrument.processor.updateCheckStarted);
     platform::contentFolder().getChildFile ("Samples/Silence.wav").create();
@@ -208,9 +210,16 @@ TEST (EditorWindow, KeysMoveAndDeleteTheSelectedRow)
     EXPECT_EQ (controller.getSingleSelectedRow (ListType::sample), 1);
 
     instrument.editor().showAbout();
-    pressKey (juce::KeyPress::deleteKey);
-    click ({ instrument.editor(), 10, 10 });
+
+    for (const auto key : { juce::KeyPress::deleteKey, juce::KeyPress::downKey, juce::KeyPress::returnKey })
+        pressKey (key);
+
+    pressKey ('Z', mods::ctrl);
+    EXPECT_TRUE (instrument.find<hwk::About>().isShowing());
+    pressKey (juce::KeyPress::escapeKey);
+    EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
     EXPECT_EQ (controller.getSampleListState().rowCount(), 3);
+    EXPECT_EQ (controller.getSingleSelectedRow (ListType::sample), 1);
 
     pressKey (juce::KeyPress::deleteKey);
     EXPECT_EQ (controller.getSampleListState().rowCount(), 2);

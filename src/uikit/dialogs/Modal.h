@@ -9,6 +9,9 @@ namespace hwk
 {
 /** A dialog inside the window: it covers the window with a blurred, darkened picture of it and shows a centred body.
     The owner adds it as a hidden child and keeps it as large as the window.
+
+    While it shows it has the keyboard, and no key reaches the window behind it. Return presses OK, or the only
+    button; Escape presses Cancel, or closes the dialog as a click outside it would, or presses its only button.
 */
 class Modal final : public juce::Component, private juce::Timer
 {
@@ -44,6 +47,7 @@ public:
     void setOKEnabled (bool enabled) { okButton.setEnabled (enabled); }
 
     void mouseUp (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
@@ -52,6 +56,7 @@ private:
 
     void startFade();
     void finish (results);
+    void press (results button); ///< ok or cancel, as a click on that button would
     void placeButtons();
     void buildShadow();
 
