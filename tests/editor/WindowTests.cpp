@@ -160,6 +160,11 @@ TEST (EditorWindow, MissingContentIsReportedAtEveryOpening)
 TEST (EditorWindow, OptionsShowTheAboutBoxAndClearThePreviews)
 {
     TestInstrument instrument;
+    instrument.addSamples ({ writeWav ("a.wav", 100), writeWav ("b.wav", 100) });
+    click ({ instrument.find<SampleList>().getTable(), 20, 50 });
+    auto& preview = instrument.find<PreviewStep>();
+    click (preview);
+    ASSERT_TRUE (preview.isActive());
 
     for (const auto list : allLists)
         instrument.controller.setPreviewStep (list, 0);
@@ -168,6 +173,11 @@ TEST (EditorWindow, OptionsShowTheAboutBoxAndClearThePreviews)
 
     for (const auto list : allLists)
         EXPECT_EQ (instrument.controller.getPreviewStep (list), -1);
+
+    EXPECT_FALSE (preview.isActive());
+    offerPicture (instrument.editor(), "previews-cleared");
+    click (preview);
+    EXPECT_EQ (instrument.controller.getPreviewStep (ListType::sample), 0);
 
     chooseOption (instrument, {}, "About...");
     EXPECT_TRUE (instrument.find<hwk::About>().isShowing());
