@@ -236,6 +236,41 @@ TEST (EditorWindow, KeysMoveAndDeleteTheSelectedRow)
     EXPECT_EQ (controller.getSampleListState().getDisplayName (1), "c");
 }
 
+TEST (EditorWindow, TheWaveformStaysOnTheRowShownAloneWhileSeveralAreSelected)
+{
+    TestInstrument instrument;
+    instrument.addSamples ({ writeWav ("loud.wav", 20000, 0.8f), writeWav ("b.wav", 20000, 0.2f),
+                             writeWav ("c.wav", 20000, 0.2f), writeWav ("d.wav", 20000, 0.2f) });
+    auto& table = instrument.find<SampleList>().getTable();
+    const auto number = [&] (int row) { return Spot { table, table.getCellPosition (1, row, true).getCentre() }; };
+
+    // How far the waveform reaches from its centre line, as a level.
+    const auto drawnLevel = [&]
+    {
+        const auto picture = takePicture (instrument.find<WaveformDisplay>());
+        const auto background = picture.getPixelAt (2, 2);
+        auto pixels = 0;
+
+        for (int y = 0; y < picture.getHeight(); ++y)
+            pixels += picture.getPixelAt (picture.getWidth() / 2, y) != background ? 1 : 0;
+
+        return pixels / (picture.getHeight() / 2.0);
+    };
+
+    click (number (0));
+    click (number (2), mods::ctrl);
+    click (number (3), mods::ctrl);
+    click (number (0), mods::ctrl);
+    ASSERT_EQ (instrument.controller.getSelection().getSelectedRows (ListType::sample), (std::set { 2, 3 }));
+
+    EXPECT_NEAR (drawnLevel(), 0.8, 0.05);
+    EXPECT_EQ (findAll<Marker> (instrument.editor()).size(), 2u);
+    offerPicture (instrument.editor(), "waveform-after-deselecting-the-shown-row");
+
+    click (number (2));
+    EXPECT_NEAR (drawnLevel(), 0.2, 0.05);
+}
+
 TEST (EditorWindow, AListHiddenInMidPressStartsNoDrag)
 {
     TestInstrument instrument;
