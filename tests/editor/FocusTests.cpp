@@ -65,4 +65,20 @@ TEST (Focus, ADialogThatOpensTakesTheKeyboardFromAnOpenField)
     EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
     EXPECT_EQ (instrument.controller.getSampleListState().getBpm (0), 100.0);
 }
+
+TEST (Focus, StaysWithADialogWhenTheWindowGetsItBackLate)
+{
+    TestInstrument instrument;
+    auto& peer = *instrument.editor().getPeer();
+
+    instrument.editor().grabKeyboardFocus();
+    deliverMessages();
+    peer.handleFocusLoss();
+    instrument.editor().showAbout();
+    peer.handleFocusGain();
+    deliverMessages();
+
+    pressKey (juce::KeyPress::escapeKey);
+    EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
+}
 } // namespace zv::test

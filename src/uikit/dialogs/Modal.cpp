@@ -35,6 +35,12 @@ Modal::Modal() : fadeStep (numFadeSteps)
     setWantsKeyboardFocus (true);
     okButton.setWantsKeyboardFocus (false);
     cancelButton.setWantsKeyboardFocus (false);
+    juce::Desktop::getInstance().addFocusChangeListener (this);
+}
+
+Modal::~Modal()
+{
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
 }
 
 void Modal::show (const Parameters& parameters)
@@ -91,6 +97,16 @@ void Modal::mouseUp (const juce::MouseEvent& event)
     if (body.hasAny (ModalFlags::closeOnClickOutside) && event.mods.isLeftButtonDown()
         && ! body.getBounds().contains (event.getPosition()))
         finish (results::clickedOutside);
+}
+
+void Modal::globalFocusChanged (juce::Component* focused)
+{
+    const auto* window = getParentComponent();
+    const auto isBehind = focused != nullptr && window != nullptr && ! isParentOf (focused) && focused != this
+                          && (focused == window || window->isParentOf (focused));
+
+    if (isShowing() && isBehind)
+        grabKeyboardFocus();
 }
 
 bool Modal::keyPressed (const juce::KeyPress& key)

@@ -12,8 +12,9 @@ namespace hwk
 
     While it shows it has the keyboard, and no key reaches the window behind it. Return presses OK, or the only
     button; Escape presses Cancel, or closes the dialog as a click outside it would, or presses its only button.
+    The keyboard comes back to it from the window behind, as when an X11 window manager has handed it there late.
 */
-class Modal final : public juce::Component, private juce::Timer
+class Modal final : public juce::Component, private juce::Timer, private juce::FocusChangeListener
 {
 public:
     enum class results
@@ -36,6 +37,7 @@ public:
     };
 
     Modal();
+    ~Modal() override;
 
     /** Optional. Closing forgets it, so set it before each `show`. */
     std::function<void (results, Modal*)> onResult;
@@ -53,6 +55,7 @@ public:
 
 private:
     void timerCallback() override;
+    void globalFocusChanged (juce::Component* focused) override;
 
     void startFade();
     void finish (results);
