@@ -9,17 +9,28 @@
 
 namespace zv::test
 {
-TEST (Focus, StaysWithATextFieldWhenTheWindowGetsItBackLate)
+namespace
 {
-    TestInstrument instrument;
+/** Opens something as an X11 window manager lets a click do: the window loses the keyboard first, and gets it back
+    only afterwards.
+*/
+void openWhileTheWindowIsAway (TestInstrument& instrument, const std::function<void()>& open)
+{
     auto& peer = *instrument.editor().getPeer();
 
     instrument.editor().grabKeyboardFocus();
     deliverMessages();
     peer.handleFocusLoss();
-    instrument.find<MacroLabel>().showEditor();
+    open();
     peer.handleFocusGain();
     deliverMessages();
+}
+} // namespace
+
+TEST (Focus, StaysWithATextFieldWhenTheWindowGetsItBackLate)
+{
+    TestInstrument instrument;
+    openWhileTheWindowIsAway (instrument, [&] { instrument.find<MacroLabel>().showEditor(); });
 
     typeText ("Tone");
     pressKey (juce::KeyPress::returnKey);
@@ -69,14 +80,7 @@ TEST (Focus, ADialogThatOpensTakesTheKeyboardFromAnOpenField)
 TEST (Focus, StaysWithADialogWhenTheWindowGetsItBackLate)
 {
     TestInstrument instrument;
-    auto& peer = *instrument.editor().getPeer();
-
-    instrument.editor().grabKeyboardFocus();
-    deliverMessages();
-    peer.handleFocusLoss();
-    instrument.editor().showAbout();
-    peer.handleFocusGain();
-    deliverMessages();
+    openWhileTheWindowIsAway (instrument, [&] { instrument.editor().showAbout(); });
 
     pressKey (juce::KeyPress::escapeKey);
     EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
