@@ -70,7 +70,9 @@ void Modal::show (const Parameters& parameters)
     setVisible (true);
     resized();
     repaint();
-    grabKeyboardFocus();
+
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 void Modal::close()
