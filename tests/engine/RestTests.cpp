@@ -27,10 +27,10 @@ Song ringingSong (bool withPlate)
 
 const std::vector<Event> phrase { noteOn (0), noteOn (step + 700, 64), noteOff (2 * step), noteOff (3 * step, 64) };
 
-/** Renders in steps until the player rests, and says how long that took; at most a minute. */
-int renderUntilAtRest (Rig& rig)
+/** Renders in steps until the player rests, and says how long that took; -1 when it did not within the time. */
+int renderUntilAtRest (Rig& rig, int atMostSeconds = 60)
 {
-    for (int rendered = step; rendered <= 60 * second; rendered += step)
+    for (int rendered = step; rendered <= atMostSeconds * second; rendered += step)
         if (rig.render (step); rig.player.isAtRest())
             return rendered;
 
@@ -96,4 +96,32 @@ TEST (Rest, KeepsTheLfosInTime)
 
     EXPECT_TRUE (resting.player.isAtRest());
     EXPECT_LT (largestDifference (resting.render (2 * second, phrase), reference.render (2 * second, phrase)), 1.0e-5f);
+}
+
+TEST (Rest, ComesOnlyWhenNothingCanSoundAnyMore)
+{
+    const struct
+    {
+        const char* name;
+        std::map<juce::String, double> parameters;
+        bool isPlayed, rests;
+    } cases[] {
+        { "an instance that has played nothing", {}, false, true },
+        { "growing echoes of nothing", { { "delay_feedback", 1.1 } }, false, true },
+        { "growing echoes of a note", { { "delay_feedback", 1.1 } }, true, false },
+        { "a frozen reverb of nothing", { { "reverb_freeze", 1 } }, false, true },
+        { "a frozen reverb of a note", { { "reverb_freeze", 1 } }, true, false },
+        { "a plate that never decays", { { "plate_decay", 1 } }, true, false },
+    };
+
+    for (const auto& [name, parameters, isPlayed, rests] : cases)
+    {
+        Rig rig (ringingSong (true));
+        rig.render (second, isPlayed ? phrase : std::vector<Event> {});
+
+        for (const auto& [id, value] : parameters)
+            rig.set (id, (float) value);
+
+        EXPECT_EQ (renderUntilAtRest (rig, 20) > 0, rests) << name;
+    }
 }
