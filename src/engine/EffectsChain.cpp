@@ -212,12 +212,12 @@ void EffectsChain::addEchoes (std::span<Frame> frames, float gain, bool endsInte
         frames[i] = (frames[i] + echo) * gain;
     }
 
-    // Quiet for longer than the delay, all that the line holds is quiet. Growing echoes never die down, unless they
-    // are nothing at all.
+    // Quiet for longer than the echoes reach, all that the line holds is quiet. Growing echoes never die down, unless
+    // they are nothing at all.
     const auto quietEcho = delay.getFeedback() <= 1.0f ? silenceLevel : std::numeric_limits<float>::min();
     const auto wasQuiet = mayRest && isSilentInput && loudestEcho < quietEcho;
 
-    if (delayRest.hasSettled (wasQuiet, endsInterval, (size_t) delay.getDelay()))
+    if (delayRest.hasSettled (wasQuiet, endsInterval, (size_t) delay.getReachSamples()))
     {
         delay.reset();
         delayRest.fallAsleep();

@@ -100,21 +100,25 @@ TEST (Rest, KeepsTheLfosInTime)
 
 TEST (Rest, ComesOnlyWhenNothingCanSoundAnyMore)
 {
+    constexpr int never = 0;
+
     const struct
     {
         const char* name;
         std::map<juce::String, double> parameters;
-        bool isPlayed, rests;
+        bool isPlayed;
+        int withinSeconds;
     } cases[] {
-        { "an instance that has played nothing", {}, false, true },
-        { "growing echoes of nothing", { { "delay_feedback", 1.1 } }, false, true },
-        { "growing echoes of a note", { { "delay_feedback", 1.1 } }, true, false },
-        { "a frozen reverb of nothing", { { "reverb_freeze", 1 } }, false, true },
-        { "a frozen reverb of a note", { { "reverb_freeze", 1 } }, true, false },
-        { "a plate that never decays", { { "plate_decay", 1 } }, true, false },
+        { "an instance that has played nothing", {}, false, 1 },
+        { "the longest delay that has been sent nothing", { { "delay_time", 10000 } }, false, 1 },
+        { "growing echoes of nothing", { { "delay_feedback", 1.1 } }, false, 1 },
+        { "growing echoes of a note", { { "delay_feedback", 1.1 } }, true, never },
+        { "a frozen reverb of nothing", { { "reverb_freeze", 1 } }, false, 1 },
+        { "a frozen reverb of a note", { { "reverb_freeze", 1 } }, true, never },
+        { "a plate that never decays", { { "plate_decay", 1 } }, true, never },
     };
 
-    for (const auto& [name, parameters, isPlayed, rests] : cases)
+    for (const auto& [name, parameters, isPlayed, withinSeconds] : cases)
     {
         Rig rig (ringingSong (true));
         rig.render (second, isPlayed ? phrase : std::vector<Event> {});
@@ -122,6 +126,7 @@ TEST (Rest, ComesOnlyWhenNothingCanSoundAnyMore)
         for (const auto& [id, value] : parameters)
             rig.set (id, (float) value);
 
-        EXPECT_EQ (renderUntilAtRest (rig, 20) > 0, rests) << name;
+        const auto rested = renderUntilAtRest (rig, withinSeconds == never ? 20 : withinSeconds) > 0;
+        EXPECT_EQ (rested, withinSeconds != never) << name;
     }
 }

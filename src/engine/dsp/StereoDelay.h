@@ -3,6 +3,7 @@
 #include "engine/dsp/Frame.h"
 #include "engine/dsp/Limits.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -32,7 +33,8 @@ public:
 
     void setPingPong (bool shouldCross) { pingPong = shouldCross; }
 
-    int getDelay() const { return delay; }
+    /** How far back its echoes reach: the delay, or less while the line has not yet been written that far. */
+    int getReachSamples() const { return std::min (delay, numWritten); }
     float getFeedback() const { return feedback; }
 
     Frame process (Frame input)
