@@ -30,9 +30,11 @@ void NoteBase::prepare (double newSampleRate)
 void NoteBase::start (const Note& newNote)
 {
     note = newNote;
-    inserts.start (note.insert);
 
-    if (isFinished())
+    // Without a sample there is no sound, and so nothing for an insert to ring on with.
+    inserts.start (isSounding() ? note.insert : InsertSettings {});
+
+    if (! isSounding())
         return;
 
     amplitudeEnvelope.start (note.amplitude, note.lengthSamples, sampleRate);
@@ -55,14 +57,15 @@ void NoteBase::release()
 
 void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
 {
-    std::array<Frame, maxRunLength> storage;
+    if (isFinished())
+        return;
+
+    std::array<Frame, maxRunLength> storage {}; // what is not played is silence
     const auto frames = std::span (storage).first (mix.size());
-    const auto numPlayed = isFinished() ? 0 : play (frames, controls);
+    const auto soundFrames = isSounding() ? play (frames, controls) : 0;
+    const auto numHeard = inserts.process (frames, controls.sums, soundFrames);
 
-    std::fill (frames.begin() + (std::ptrdiff_t) numPlayed, frames.end(), Frame {});
-    inserts.process (frames, controls.sums);
-
-    for (size_t i = 0; i < mix.size(); ++i)
+    for (size_t i = 0; i < numHeard; ++i)
         mix[i] += frames[i];
 }
 
@@ -77,18 +80,26 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     applyGain (frames, controls.sums[Slot::pan]);
     clipper.process (frames);
 
-    // At the end of its sample the voice is silent, but it is in use until its release has run out.
+    // At the end of its sample the voice is silent, but it sounds until its release has run out.
+    auto soundFrames = run.size();
+
     if (frames.size() < run.size())
     {
         isPlaying = false;
         release();
-        amplitudeEnvelope->advance (run.size() - frames.size());
+
+        const auto rest = run.size() - frames.size();
+        const auto untilDone = amplitudeEnvelope->samplesUntilDone (rest);
+        amplitudeEnvelope->advance (rest);
+
+        if (amplitudeEnvelope->isDone())
+            soundFrames = frames.size() + untilDone;
     }
 
     if (amplitudeEnvelope->isDone())
         note.audio = nullptr;
 
-    return frames.size();
+    return soundFrames;
 }
 
 Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchSum)
