@@ -60,9 +60,15 @@ void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
     if (isFinished())
         return;
 
-    std::array<Frame, maxRunLength> storage {}; // what is not played is silence
+    std::array<Frame, maxRunLength> storage;
     const auto frames = std::span (storage).first (mix.size());
-    const auto soundFrames = isSounding() ? play (frames, controls) : 0;
+    auto soundFrames = size_t { 0 };
+
+    if (isSounding())
+        soundFrames = play (frames, controls);
+    else
+        std::fill (frames.begin(), frames.end(), Frame {}); // the insert rings on silence
+
     const auto numHeard = inserts.process (frames, controls.sums, soundFrames);
 
     for (size_t i = 0; i < numHeard; ++i)
@@ -79,6 +85,7 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     applyFilter (frames, controls);
     applyGain (frames, controls.sums[Slot::pan]);
     clipper.process (frames);
+    std::fill (run.begin() + (std::ptrdiff_t) frames.size(), run.end(), Frame {});
 
     // At the end of its sample the voice is silent, but it sounds until its release has run out.
     auto soundFrames = run.size();
