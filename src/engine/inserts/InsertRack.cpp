@@ -9,6 +9,7 @@ void InsertRack::prepare (double sampleRate)
 
     // The delay's line is the longest memory among them.
     tail.prepare (sampleRate, DelayInsert::longestMs / 1000.0);
+    inUse = nullptr;
 }
 
 template <typename Insert, typename Params>

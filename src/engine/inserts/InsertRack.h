@@ -15,7 +15,7 @@ namespace zv
 class InsertRack
 {
 public:
-    /** Allocates, so not for the audio thread. */
+    /** Allocates, so not for the audio thread. Leaves no insert in the signal path. */
     void prepare (double sampleRate);
 
     /** Puts the row's insert, as good as new, into the signal path; none for a type that does not exist. */
