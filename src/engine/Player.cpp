@@ -233,13 +233,15 @@ void Player::takeStep (Block& block)
     const auto rows = pattern.advance();
     stepped = true;
 
+    // Which voices are free depends on which have ended up to this sample, and so on nothing but the song.
+    renderUpToNow (block);
+
     if (! rows || ! voices.hasFreeVoice (rows->sample.playMode))
         return;
 
     const StepMoment moment { sampleRate, clock.getTickSamples(), ppqPosition, block.position + block.now, midiNote };
     const auto note = makeNote (*rows, modulator, moment);
 
-    renderUpToNow (block);
     clock.beginStep (rows->sample.length, note.stepSamples);
     effects.beginStep (note, rows->effect);
     voices.start (rows->sample.playMode, note);

@@ -153,6 +153,38 @@ TEST (StepClock, NotesAndSwitchesDecideWhenStepsFall)
     }
 }
 
+TEST (StepClock, AFreeTimeStepLastsItsOwnTimeFromTheNoteOn)
+{
+    // 5 ms are 240 samples; a row without a time of its own lasts 50 ms, 2400 samples. The free rows jump to
+    // themselves, after a grid row or as the first of the song.
+    const juce::String fiveMs = "length='0' free_time='5' follow_rule='2' step_choice='2'";
+    const auto afterAGridRow = Song().addSample (clickFile (0.1f), "length='1'").addSample (clickFile (0.2f), fiveMs);
+    const auto unsetTime = Song()
+                               .addSample (clickFile (0.1f), "length='1'")
+                               .addSample (clickFile (0.2f), "length='0' follow_rule='2' step_choice='2'");
+
+    const struct
+    {
+        const char* name;
+        Song song;
+        std::vector<Event> events;
+        Ints times;
+    } cases[] {
+        { "first note",
+          Song().addSample (clickFile (0.2f), "length='0' free_time='5'"),
+          { noteOn (100) },
+          { 100, 340, 580, 820 } },
+        { "after a grid row", afterAGridRow, { noteOn(), noteOff (10), noteOn (3000) }, { 0, 3000, 3240, 3480, 3720 } },
+        { "no stored time", unsetTime, { noteOn(), noteOff (10), noteOn (3000) }, { 0, 3000, 5400, 7800 } },
+    };
+
+    for (const auto& [name, song, events, times] : cases)
+    {
+        Rig rig (song);
+        EXPECT_EQ (clickTimes (channelOf (rig.render (times.back() + 200, events))), times) << name;
+    }
+}
+
 TEST (StepClock, AGridBetweenSamplesDoesNotDrift)
 {
     Rig rig (Song().addSample (clickFile (0.5f), "length='1' tune='12'"), 44100.0);

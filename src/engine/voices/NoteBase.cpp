@@ -30,9 +30,11 @@ void NoteBase::prepare (double newSampleRate)
 void NoteBase::start (const Note& newNote)
 {
     note = newNote;
-    inserts.start (note.insert);
 
-    if (isFinished())
+    // Without a sample there is no sound, and so nothing for an insert to ring on with.
+    inserts.start (isSounding() ? note.insert : InsertSettings {});
+
+    if (! isSounding())
         return;
 
     amplitudeEnvelope.start (note.amplitude, note.lengthSamples, sampleRate);
@@ -55,14 +57,21 @@ void NoteBase::release()
 
 void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
 {
+    if (isFinished())
+        return;
+
     std::array<Frame, maxRunLength> storage;
     const auto frames = std::span (storage).first (mix.size());
-    const auto numPlayed = isFinished() ? 0 : play (frames, controls);
+    auto soundFrames = size_t { 0 };
 
-    std::fill (frames.begin() + (std::ptrdiff_t) numPlayed, frames.end(), Frame {});
-    inserts.process (frames, controls.sums);
+    if (isSounding())
+        soundFrames = play (frames, controls);
+    else
+        std::fill (frames.begin(), frames.end(), Frame {}); // the insert rings on silence
 
-    for (size_t i = 0; i < mix.size(); ++i)
+    const auto numHeard = inserts.process (frames, controls.sums, soundFrames);
+
+    for (size_t i = 0; i < numHeard; ++i)
         mix[i] += frames[i];
 }
 
@@ -76,19 +85,28 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     applyFilter (frames, controls);
     applyGain (frames, controls.sums[Slot::pan]);
     clipper.process (frames);
+    std::fill (run.begin() + (std::ptrdiff_t) frames.size(), run.end(), Frame {});
 
-    // At the end of its sample the voice is silent, but it is in use until its release has run out.
+    // At the end of its sample the voice is silent, but it sounds until its release has run out.
+    auto soundFrames = run.size();
+
     if (frames.size() < run.size())
     {
         isPlaying = false;
         release();
-        amplitudeEnvelope->advance (run.size() - frames.size());
+
+        const auto rest = run.size() - frames.size();
+        const auto untilDone = amplitudeEnvelope->samplesUntilDone (rest);
+        amplitudeEnvelope->advance (rest);
+
+        if (amplitudeEnvelope->isDone())
+            soundFrames = frames.size() + untilDone;
     }
 
     if (amplitudeEnvelope->isDone())
         note.audio = nullptr;
 
-    return frames.size();
+    return soundFrames;
 }
 
 Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchSum)

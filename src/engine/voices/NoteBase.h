@@ -37,10 +37,18 @@ public:
     /** Adds one run of the voice to the mix. */
     void render (std::span<Frame> mix, const VoiceControls&);
 
-    /** True once the amplitude envelope has ended, and from the start for a note without a sample. */
-    bool isFinished() const { return note.audio == nullptr; }
+    /** Its own sound: until the amplitude envelope has ended, and never for a note without a sample. */
+    bool isSounding() const { return note.audio != nullptr; }
 
-    /** Only while the voice is not finished. */
+    /** The sound is over and so is its insert's tail: the voice is free for another note. */
+    bool isFinished() const { return ! isSounding() && inserts.hasEnded(); }
+
+    /** Lets the insert's tail fade out within a few milliseconds, once the sound is over. False when there was none
+        to cut, or it was being cut already.
+    */
+    bool cutTailShort() { return ! isSounding() && inserts.cutShort(); }
+
+    /** Only while the voice sounds. */
     VoicePosition getPosition() const { return { note.audio->getKey(), playhead.position, note.rowId }; }
 
 protected:
@@ -72,6 +80,7 @@ protected:
     }
 
 private:
+    /** Gives how many of the run's frames the sound lasts: all of them until the amplitude envelope is done. */
     size_t play (std::span<Frame>, const VoiceControls&);
     Signal<> nextRates (size_t length, const Signal<>& pitchSum);
     void applyFilter (std::span<Frame>, const VoiceControls&);
