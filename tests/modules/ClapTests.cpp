@@ -2,6 +2,7 @@
 #include "host/ClapPlugin.h"
 #include "host/EditorWindow.h"
 #include "modules/ModuleTest.h"
+#include "support/Messages.h"
 
 namespace zv::test
 {
@@ -100,6 +101,27 @@ TEST (ClapEntry, ServesAHostWithoutAnyExtension)
     EXPECT_EQ (plugin->getExtension (plugin, "clap.unheard-of"), nullptr);
     plugin->onMainThread (plugin);
     plugin->destroy (plugin);
+}
+
+TEST (ClapEntry, PlaysInAHostThatLendsTimersAndFdsOnlyAfterInit)
+{
+    // The plug-in would have broken a rule of the host's while it started.
+    host::ClapPlugin plugin (moduleFile ("clap"), { .timers = true, .fds = true });
+    plugin.setState (host::stateFromXml (*juce::parseXML (busySong().toXml())));
+
+    {
+        host::Playback playback (plugin, {});
+        EXPECT_GT (peakOf (playback.render (playback.toSamples (0.5), host::heldNote (60))), 0.01f);
+    }
+
+    const auto everyTimerWasCalled = [&]
+    {
+        const auto calls = plugin.getHost().getTimerCalls();
+        return ! calls.empty() && std::ranges::all_of (calls, [] (const auto& entry) { return entry.second > 0; });
+    };
+
+    EXPECT_TRUE (waitUntil (everyTimerWasCalled));
+    EXPECT_EQ (plugin.getHost().getBrokenRule(), "");
 }
 
 TEST_F (ClapModule, WithoutATransportPlaysAt120BpmFromTheNotesOwnSample)
