@@ -176,6 +176,48 @@ TEST_F (ClapModule, TakesAValueInAProcessCall)
     EXPECT_EQ (plugin.getValue (index), 0.0f);
 }
 
+TEST_F (ClapModule, AChokeStopsANoteAtOnceAndWithoutAClickWhereANoteOffLetsItRing)
+{
+    constexpr int endTime = 1000, tenMilliseconds = 480;
+
+    const auto largestStep = [] (Samples samples)
+    {
+        float step = 0.0f;
+
+        for (size_t i = 1; i < samples.size(); ++i)
+            step = std::max (step, std::abs (samples[i] - samples[i - 1]));
+
+        return step;
+    };
+
+    Song song;
+    song.addSample (sineFile (440.0, 48000), "length='0' free_time='2500' play_mode='2'");
+    song.amplitudes = { "fixed_length='0' amp_release='1'" };
+
+    for (const auto type : { Type::noteOff, Type::noteChoke })
+    {
+        start (song.toXml());
+        addNote (Type::noteOn, 0, 60);
+        const auto sounding = process (4800);
+        addNote (type, endTime, 60);
+        const auto ending = process (4800);
+        const auto silentFrom = endTime + tenMilliseconds;
+        const auto afterTenMilliseconds = ending.getMagnitude (silentFrom, ending.getNumSamples() - silentFrom);
+
+        if (type == Type::noteOff)
+        {
+            EXPECT_GT (afterTenMilliseconds, 0.1f) << "a release of a second";
+            continue;
+        }
+
+        EXPECT_EQ (afterTenMilliseconds, 0.0f);
+
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_LE (largestStep (channelOf (ending, channel, 0, silentFrom)),
+                       largestStep (channelOf (sounding, channel, 2400)));
+    }
+}
+
 TEST_F (ClapModule, ResetEndsNotesAndTails)
 {
     start (busySong().toXml());

@@ -22,6 +22,7 @@ void NoteBase::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
     note = {};
+    chokeSamples = 0;
     filter.reset();
     clipper.reset();
     inserts.prepare (sampleRate);
@@ -30,6 +31,7 @@ void NoteBase::prepare (double newSampleRate)
 void NoteBase::start (const Note& newNote)
 {
     note = newNote;
+    chokeSamples = 0;
     inserts.start (note.insert);
 
     if (isFinished())
@@ -53,6 +55,12 @@ void NoteBase::release()
     filterEnvelope->release();
 }
 
+void NoteBase::choke (int fadeSamples)
+{
+    if (! isFinished() && chokeSamples == 0)
+        chokeSamples = chokeSamplesLeft = std::max (fadeSamples, 1);
+}
+
 void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
 {
     std::array<Frame, maxRunLength> storage;
@@ -61,6 +69,21 @@ void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
 
     std::fill (frames.begin() + (std::ptrdiff_t) numPlayed, frames.end(), Frame {});
     inserts.process (frames, controls.sums);
+
+    // The insert's tail goes with the voice; it stays silent until it is freed at the end of the block. The fade is
+    // half a cosine, which sets out and lands without a bend that would click.
+    if (chokeSamples > 0)
+    {
+        for (auto& frame : frames)
+        {
+            chokeSamplesLeft = std::max (chokeSamplesLeft - 1, 0);
+            const auto phase = juce::MathConstants<double>::pi * chokeSamplesLeft / chokeSamples;
+            frame = frame * (float) (0.5 - 0.5 * std::cos (phase));
+        }
+
+        if (chokeSamplesLeft == 0)
+            note.audio = nullptr;
+    }
 
     for (size_t i = 0; i < mix.size(); ++i)
         mix[i] += frames[i];

@@ -27,6 +27,9 @@ public:
     void releaseAll();
     void stopAll();
 
+    /** Fades every voice out at once, in a few milliseconds: short enough to be heard as an instant stop. */
+    void chokeAll();
+
     /** Adds one run of all sounding voices to the mix. The offset is on the cutoff scale. */
     void render (std::span<Frame> mix, const SlotSignals& sums, const Signal<>& filterOffset);
 
@@ -57,6 +60,7 @@ private:
     std::array<std::vector<NoteBase*>, numKinds> freeVoices;
     std::vector<ActiveVoice> activeVoices; // oldest first
     FilterTuning tuning;
+    int chokeSamples = 1;
 
     DoubleBuffer<Positions> positions;
     juce::CriticalSection positionReaderLock;

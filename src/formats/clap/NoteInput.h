@@ -15,7 +15,9 @@ class NoteInput
 public:
     NoteInput();
 
-    /** Takes a note-on, note-off or choke. A choke ends notes as a note-off does, since no voice belongs to a key. */
+    /** Takes a note-on, note-off or choke. No voice belongs to a key, so a choke ends its notes as a note-off does,
+        and then has the player stop at once whatever sounds if no note is held.
+    */
     void add (const abi::NoteEvent&, int samplePosition);
     void add (const abi::MidiEvent&, int samplePosition);
 
