@@ -242,8 +242,11 @@ TEST_F (ClapModule, ProcessAndResetNeverTouchTheHeapEvenWithTheEditorOpen)
         events.add (clap::paramValueEvent (parameter.id, 0.6).header);
 
     for (std::uint32_t i = 0; i < 6000; ++i)
-        addNote (i % 200 == 199 ? Type::noteOff : Type::noteOn, i / 2000 * 1000,
-                 i % 200 == 199 ? abi::wildcard : (std::int16_t) (i % 128));
+    {
+        const auto isEnd = i % 200 == 199;
+        const auto end = i % 400 == 399 ? Type::noteChoke : Type::noteOff;
+        addNote (isEnd ? end : Type::noteOn, i / 2000 * 1000, isEnd ? abi::wildcard : (std::int16_t) (i % 128));
+    }
 
     EXPECT_GT (countHeapCalls ([this] { plugin.getText (0, 0.5f); }), 0);
     EXPECT_EQ (countHeapCalls ([&] { plugin.process (block, events, &transport); }), 0);

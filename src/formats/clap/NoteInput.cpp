@@ -1,7 +1,5 @@
 #include "formats/clap/NoteInput.h"
 
-#include "engine/NoteChoke.h"
-
 namespace zv::clap
 {
 namespace
