@@ -147,12 +147,14 @@ bool ClapHost::mayRegister (bool pluginHasFunction, const char* what)
 {
     JUCE_ASSERT_MESSAGE_THREAD
 
-    if (plugin == nullptr)
-        brokenRule = brokenRule.isEmpty() ? juce::String (what) + " before init() returned" : brokenRule;
-    else if (! pluginHasFunction)
-        brokenRule = brokenRule.isEmpty() ? juce::String (what) + " without a function to call back" : brokenRule;
+    const auto* broken = plugin == nullptr     ? " before init() returned"
+                         : ! pluginHasFunction ? " without a function to call back"
+                                               : nullptr;
 
-    return brokenRule.isEmpty();
+    if (broken != nullptr && brokenRule.isEmpty())
+        brokenRule = what + juce::String (broken);
+
+    return broken == nullptr;
 }
 
 bool ClapHost::registerTimer (const abi::Host* host, std::uint32_t periodMs, std::uint32_t* timerId)
