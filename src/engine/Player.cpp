@@ -1,5 +1,6 @@
 #include "engine/Player.h"
 
+#include "engine/NoteChoke.h"
 #include "engine/NoteStart.h"
 
 namespace zv
@@ -130,6 +131,8 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
         for (; event != endOfMidi && (*event).samplePosition == block.now; ++event)
             if (const auto message = shortMessageOf (*event))
                 handleMidi (*message, block);
+            else if (noteChoke::isChoke (*event))
+                chokeIfNoneHeld (block);
 
         modulator.glideControllers();
 
@@ -197,6 +200,8 @@ void Player::takeStrayNoteEnds (juce::MidiBufferIterator event, juce::MidiBuffer
     for (; event != end; ++event)
         if (const auto message = shortMessageOf (*event))
             takeNoteEnd (*message, block);
+        else if (noteChoke::isChoke (*event))
+            chokeIfNoneHeld (block);
 }
 
 void Player::noteOn (int note, int velocity, Block& block)
@@ -220,6 +225,15 @@ void Player::releaseIfNoneHeld (Block& block)
     {
         renderUpToNow (block);
         voices.releaseAll();
+    }
+}
+
+void Player::chokeIfNoneHeld (Block& block)
+{
+    if (heldNotes.isEmpty())
+    {
+        renderUpToNow (block);
+        voices.chokeAll();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/NoteChoke.h"
 #include "support/Messages.h"
 #include "support/Rig.h"
 
@@ -208,6 +209,31 @@ TEST (Midi, ANoteThatEndsOnItsFirstSamplePlaysItsOwnPitchAndIsReleased)
     EXPECT_NEAR (frequencyOf (channelOf (output, 0, 0, 4000)) * songRate, 960.0, 0.5);
     EXPECT_NEAR (soundingLength (channelOf (output)), 4805, 3);
     EXPECT_FALSE (rig.player.hasActiveVoices());
+}
+
+TEST (Midi, AChokeStopsWhatSoundsOnceNoNoteIsHeld)
+{
+    auto song = Song().addSample (sineFile (480.0, 48000), "length='0' free_time='2500' play_mode='2'");
+    song.amplitudes = { "fixed_length='0' amp_release='1'" };
+    const Event choke { juce::MidiMessage (noteChoke::message.data(), (int) noteChoke::message.size()), 1000 };
+
+    const struct
+    {
+        const char* name;
+        std::vector<Event> events;
+        bool isSilenced;
+    } cases[] {
+        { "a note still held", { noteOn (0, 60), noteOn (0, 64), noteOff (1000, 60), choke }, false },
+        { "a note in its release", { noteOn (0, 60), noteOff (500, 60), choke }, true },
+        { "before a new note", { noteOn (0, 60), noteOff (1000, 60), choke, noteOn (1000, 62) }, false },
+    };
+
+    for (const auto& [name, events, isSilenced] : cases)
+    {
+        Rig rig (song);
+        const auto output = rig.render (4800, events);
+        EXPECT_EQ (output.getMagnitude (1480, 4800 - 1480) == 0.0f, isSilenced) << name;
+    }
 }
 
 TEST (Midi, ANoteEndsWhereverTheHostPutsItsEndButBeginsOnlyInsideABlock)

@@ -22,6 +22,7 @@ void NoteBase::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
     note = {};
+    chokeSamples = 0;
     filter.reset();
     clipper.reset();
     inserts.prepare (sampleRate);
@@ -30,6 +31,7 @@ void NoteBase::prepare (double newSampleRate)
 void NoteBase::start (const Note& newNote)
 {
     note = newNote;
+    chokeSamples = 0;
 
     // Without a sample there is no sound, and so nothing for an insert to ring on with.
     inserts.start (isSounding() ? note.insert : InsertSettings {});
@@ -55,6 +57,12 @@ void NoteBase::release()
     filterEnvelope->release();
 }
 
+void NoteBase::choke (int fadeSamples)
+{
+    if (! isFinished() && chokeSamples == 0)
+        chokeSamples = chokeSamplesLeft = std::max (fadeSamples, 1);
+}
+
 void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
 {
     if (isFinished())
@@ -70,6 +78,24 @@ void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
         std::fill (frames.begin(), frames.end(), Frame {}); // the insert rings on silence
 
     const auto numHeard = inserts.process (frames, controls.sums, soundFrames);
+
+    // A choke fades the voice and its insert's tail out together, along half a cosine, which sets out and lands
+    // without a bend that would click, and then ends both.
+    if (chokeSamples > 0)
+    {
+        for (auto& frame : frames.first (numHeard))
+        {
+            chokeSamplesLeft = std::max (chokeSamplesLeft - 1, 0);
+            const auto phase = juce::MathConstants<double>::pi * chokeSamplesLeft / chokeSamples;
+            frame = frame * (float) (0.5 - 0.5 * std::cos (phase));
+        }
+
+        if (chokeSamplesLeft == 0)
+        {
+            note.audio = nullptr;
+            inserts.start ({});
+        }
+    }
 
     for (size_t i = 0; i < numHeard; ++i)
         mix[i] += frames[i];

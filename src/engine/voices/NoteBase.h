@@ -34,6 +34,9 @@ public:
     /** Sends all three envelopes into their release. */
     void release();
 
+    /** Fades the voice, with its insert, out over that many samples, after which it is finished. */
+    void choke (int fadeSamples);
+
     /** Adds one run of the voice to the mix. */
     void render (std::span<Frame> mix, const VoiceControls&);
 
@@ -88,7 +91,8 @@ private:
 
     Note note;
     ReadHead playhead;
-    bool isPlaying = false; // false once a one-shot has reached its end
+    bool isPlaying = false;                     // false once a one-shot has reached its end
+    int chokeSamplesLeft = 0, chokeSamples = 0; // while choked, the fade's length is not 0
     double sampleRate = 44100.0, recordedRate = 1.0;
 
     StepEnvelope amplitudeEnvelope, pitchEnvelope, filterEnvelope;

@@ -19,6 +19,8 @@ VoicePool::VoicePool()
 
 void VoicePool::prepare (double sampleRate)
 {
+    constexpr double chokeSeconds = 0.004; // long enough not to click
+    chokeSamples = std::max (1, (int) std::lround (chokeSeconds * sampleRate));
     tuning.prepare (sampleRate);
 
     for (const auto& kind : voices)
@@ -56,6 +58,12 @@ void VoicePool::releaseAll()
 {
     for (const auto& active : activeVoices)
         active.voice->release();
+}
+
+void VoicePool::chokeAll()
+{
+    for (const auto& active : activeVoices)
+        active.voice->choke (chokeSamples);
 }
 
 void VoicePool::stopAll()

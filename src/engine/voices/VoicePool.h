@@ -29,6 +29,9 @@ public:
     void releaseAll();
     void stopAll();
 
+    /** Fades every voice out at once, in a few milliseconds: short enough to be heard as an instant stop. */
+    void chokeAll();
+
     /** Adds one run of all voices to the mix, and then frees those that have finished within it. The offset is on
         the cutoff scale.
     */
@@ -68,6 +71,7 @@ private:
     std::array<std::vector<NoteBase*>, numKinds> freeVoices;
     std::vector<ActiveVoice> activeVoices; // oldest first
     FilterTuning tuning;
+    int chokeSamples = 1;
 
     DoubleBuffer<Positions> positions;
     juce::CriticalSection positionReaderLock;
