@@ -37,13 +37,19 @@ juce::String writeBytes (const juce::String& name, const juce::MemoryBlock& byte
     return file.getFullPathName();
 }
 
-/** A copy of a fixture with some of its bytes overwritten. */
-juce::String patched (const juce::String& source, const juce::String& name, int offset, std::vector<juce::uint8> patch)
+/** A fixture with some of its bytes overwritten. */
+juce::MemoryBlock patchedBytes (const juce::String& source, int offset, std::vector<juce::uint8> patch)
 {
     juce::MemoryBlock bytes;
     fixture (source).loadFileAsData (bytes);
     bytes.copyFrom (patch.data(), offset, patch.size());
-    return writeBytes (name, bytes);
+    return bytes;
+}
+
+/** The same as a file. */
+juce::String patched (const juce::String& source, const juce::String& name, int offset, std::vector<juce::uint8> patch)
+{
+    return writeBytes (name, patchedBytes (source, offset, std::move (patch)));
 }
 
 /** The amplitude of one frequency in 0.1 s from the middle of a fixture. */
@@ -193,7 +199,7 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
     {
         juce::String name;
         juce::MemoryBlock bytes;
-        std::optional<int> frames; // none where it is up to the decoder how far it reads
+        std::optional<int> frames; // none where it is up to the decoder how far it reads, past the first 6400
     } cases[] {
         { "two links alike.ogg", joined ({ bytesOf ("tones.ogg"), bytesOf ("tones.ogg") }), {} },
         { "tagged.mp3",
@@ -201,7 +207,9 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
                     text ("TAG"), juce::MemoryBlock (125, true) }),
           mp3Frames },
         { "with a cue.wav", withCue, 6400 },
-        { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 6400 },
+        // Loaded as far as every byte of the file, the header's too, could hold frames.
+        { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 5611 },
+        { "claims 2^24 frames.wav", patchedBytes ("tones.wav", 40, { 0, 0, 0, 4 }), 6411 },
     };
 
     for (const auto& [name, bytes, frames] : cases)
@@ -212,7 +220,7 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
         ASSERT_TRUE (data->isReady());
         EXPECT_EQ (data->getSampleRate(), 32000);
         EXPECT_EQ (data->getNumFrames(), frames.value_or (data->getNumFrames()));
-        EXPECT_GE (data->getNumFrames(), 6400);
+        EXPECT_GE (data->getNumFrames(), frames.value_or (6400));
         EXPECT_NEAR (levelAt (*data, 0, 500.0), 0.5, 0.04);
     }
 }
