@@ -124,6 +124,14 @@ TEST_F (SampleCacheTest, PathsWithEqualHashesKeepTheirOwnSounds)
 
 TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 {
+    // An instrument chunk after the audio that claims 4 GiB, which the reader would allocate, in a FORM grown to hold
+    // it.
+    auto claimingInstrument = patchedBytes ("tones.aiff", 0, {});
+    const juce::uint8 instrument[] { 'I', 'N', 'S', 'T', 0xff, 0xff, 0xff, 0xf0, 0, 0, 0, 0 };
+    claimingInstrument.append (instrument, sizeof (instrument));
+    const auto formSize = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) claimingInstrument.getSize() - 8);
+    claimingInstrument.copyFrom (&formSize, 4, 4);
+
     const juce::String paths[] {
         scratchFolder().getChildFile ("missing.wav").getFullPathName(),
         "",
@@ -139,6 +147,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
         patched ("tones.flac", "claims 2^28 frames.flac", 22, { 0x10, 0, 0, 0 }),
         patched ("tones.wav", "4096 channels.wav", 22, { 0, 0x10 }),
         patched ("tones.wav", "12 bits.wav", 34, { 12, 0 }),
+        writeBytes ("instrument claims 4 GiB.aiff", claimingInstrument),
     };
 
     for (const auto& path : paths)
