@@ -1,11 +1,13 @@
 #include "editor/presets/RandomPresetName.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
+#include "support/BuildPaths.h"
 #include "support/FileDialog.h"
 #include "support/Menus.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
 #include "support/TestInstrument.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -228,9 +230,13 @@ TEST_F (Presets, AFailureIsReportedAndLeavesTheBarAsItWas)
     const std::function<void()> attempts[] {
         [&] { next(); },
         [&] { import (userFile ("B.xml")); },
+        [&]
+        { import (sourceFolder().getChildFile ("tests/plugin/fixtures/hostile/preset-instruction-then-text.xml")); },
         [&] { save ("Save preset...", blocked.withFileExtension ("")); },
         [&] { save ("Export preset...", blocked.withFileExtension ("")); },
     };
+
+    const Watchdog watchdog ("Trying presets that cannot be loaded or saved");
 
     for (const auto& attempt : attempts)
     {
