@@ -1,5 +1,6 @@
 #include "engine/Player.h"
 
+#include "engine/NoteChoke.h"
 #include "engine/NoteStart.h"
 
 namespace zv
@@ -134,6 +135,8 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
         for (; event != endOfMidi && (*event).samplePosition == block.now; ++event)
             if (const auto message = shortMessageOf (*event))
                 handleMidi (*message, block);
+            else if (noteChoke::isChoke (*event))
+                chokeIfNoneHeld (block);
 
         modulator.glideControllers();
 
@@ -220,6 +223,8 @@ void Player::takeStrayNoteEnds (juce::MidiBufferIterator event, juce::MidiBuffer
     for (; event != end; ++event)
         if (const auto message = shortMessageOf (*event))
             takeNoteEnd (*message, block);
+        else if (noteChoke::isChoke (*event))
+            chokeIfNoneHeld (block);
 }
 
 void Player::noteOn (int note, int velocity, Block& block)
@@ -246,6 +251,15 @@ void Player::releaseIfNoneHeld (Block& block)
     }
 }
 
+void Player::chokeIfNoneHeld (Block& block)
+{
+    if (heldNotes.isEmpty())
+    {
+        renderUpToNow (block);
+        voices.chokeAll();
+    }
+}
+
 void Player::takeStep (Block& block)
 {
     // No note is held when the one that caused this step has ended on the very same sample.
@@ -256,13 +270,15 @@ void Player::takeStep (Block& block)
     const auto rows = pattern.advance();
     stepped = true;
 
+    // Which voices are free depends on which have ended up to this sample, and so on nothing but the song.
+    renderUpToNow (block);
+
     if (! rows || ! voices.hasFreeVoice (rows->sample.playMode))
         return;
 
     const StepMoment moment { sampleRate, clock.getTickSamples(), ppqPosition, block.position + block.now, midiNote };
     const auto note = makeNote (*rows, modulator, moment);
 
-    renderUpToNow (block);
     clock.beginStep (rows->sample.length, note.stepSamples);
     effects.beginStep (note, rows->effect);
     voices.start (rows->sample.playMode, note);

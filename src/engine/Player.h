@@ -100,6 +100,7 @@ private:
     void takeStrayNoteEnds (juce::MidiBufferIterator, juce::MidiBufferIterator end, Block&);
     void noteOn (int note, int velocity, Block&);
     void releaseIfNoneHeld (Block&);
+    void chokeIfNoneHeld (Block&);
     void takeStep (Block&);
     void renderUpToNow (Block&);
     bool canRest (bool isAutomatic) const;

@@ -39,10 +39,9 @@ public:
     {
         freeSamplesLeft -= freeSamplesLeft > 0 ? 1 : 0;
 
-        if (std::exchange (noteOnPending, false))
+        if ((isNoteOnStep = std::exchange (noteOnPending, false)))
         {
-            // A note played a little before a grid line belongs to that line.
-            holdOffSamples = isFreeTime ? 0 : wholeSamples (tick * 0.666);
+            holdOffSamples = noteOnHoldOff();
             return true;
         }
 
@@ -70,12 +69,15 @@ public:
     void beginStep (int lengthTicks, int freeTimeSamples);
 
 private:
+    /** A note played a little before a grid line belongs to that line. A free-time step lasts its own time. */
+    int noteOnHoldOff() const { return isFreeTime ? 0 : wholeSamples (tick * 0.666); }
+
     bool isOnGrid (juce::int64 position) { return position >= earliestGridLine && findGridLine (position); }
     bool findGridLine (juce::int64 position);
 
     double tick = 1.0;
     juce::int64 earliestGridLine = 0;
     int ticksLeft = 0, freeSamplesLeft = 0, holdOffSamples = 0;
-    bool isFreeTime = false, noteOnPending = false;
+    bool isFreeTime = false, noteOnPending = false, isNoteOnStep = false;
 };
 } // namespace zv

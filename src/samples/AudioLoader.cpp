@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "samples/ChunkFileStream.h"
+#include "samples/ReaderGuards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,13 +22,25 @@ bool fitsInMemory (juce::int64 frames)
     return frames >= 0 && (double) frames <= maxInt && megabytes <= juce::SystemStats::getMemorySizeInMegabytes() / 2;
 }
 
-/** A file cut short still loads, with silence for its missing end, but a header alone cannot claim gigabytes. */
-bool claimsFarMoreThanItHolds (const juce::File& file, juce::int64 frames, bool isCompressed)
+/** The most frames that the file's bytes can fill, whatever its header claims. */
+juce::int64 framesItCanHold (const juce::File& file, const juce::AudioFormatReader& reader, bool isCompressed)
+{
+    constexpr juce::int64 maxPackedFramesPerByte = 2048; // more than encoders reach on pure silence
+    const auto bytesPerFrame = std::max<juce::int64> ((juce::int64) reader.numChannels * reader.bitsPerSample / 8, 1);
+
+    return isCompressed ? file.getSize() * maxPackedFramesPerByte : file.getSize() / bytesPerFrame;
+}
+
+/** A WAV or AIFF file cut short still loads the frames that it holds, but a header alone cannot claim gigabytes. */
+bool claimsFarMoreThanItHolds (juce::int64 frames, juce::int64 framesItHolds, bool isCompressed)
 {
     constexpr juce::int64 maxMissingFrames = 1 << 24;
-    constexpr juce::int64 maxPackedFramesPerByte = 2048; // more than encoders reach on pure silence
+    return frames > framesItHolds + (isCompressed ? 0 : maxMissingFrames);
+}
 
-    return frames > file.getSize() * (isCompressed ? maxPackedFramesPerByte : 1) + maxMissingFrames;
+bool hasUsableRate (const juce::AudioFormatReader& reader)
+{
+    return reader.sampleRate >= 1.0 && reader.sampleRate <= maxInt;
 }
 
 /** The framework's WAV and AIFF readers never return from a frame that is larger than their buffer, and take any
@@ -85,7 +98,12 @@ AudioLoader::Status AudioLoader::decodeSlice (juce::AudioFormatManager& formats)
     if (framesDecoded < buffer.getNumSamples())
         return Status::decoding;
 
-    data->publish (std::move (buffer), (int) reader->sampleRate);
+    // A FLAC reader takes every stream header that the decoder reports for the file's own, also one that it reports
+    // while the audio is read.
+    if (! hasUsableRate (*reader) || (int) reader->sampleRate != openedRateHz)
+        return Status::failed;
+
+    data->publish (std::move (buffer), openedRateHz);
     return Status::ready;
 }
 
@@ -93,7 +111,7 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
 {
     const auto file = platform::fileAt (path);
 
-    if (! file.has_value() || ! file->existsAsFile())
+    if (! file.has_value() || ! file->existsAsFile() || ! readerGuards::mayBeRead (*file))
         return false;
 
     auto* format = formats.findFormatForFileExtension (file->getFileExtension());
@@ -106,12 +124,15 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
         else
             reader = openUncompressed (*file, *format);
 
-        if (reader == nullptr || ! (reader->sampleRate >= 1.0 && reader->sampleRate <= maxInt))
+        if (reader == nullptr || ! hasUsableRate (*reader))
             return false;
 
-        const auto frames = reader->lengthInSamples;
+        openedRateHz = (int) reader->sampleRate;
 
-        if (! fitsInMemory (frames) || claimsFarMoreThanItHolds (*file, frames, isCompressed))
+        const auto framesItHolds = framesItCanHold (*file, *reader, isCompressed);
+        const auto frames = std::min (reader->lengthInSamples, framesItHolds);
+
+        if (claimsFarMoreThanItHolds (reader->lengthInSamples, framesItHolds, isCompressed) || ! fitsInMemory (frames))
             return false;
 
         buffer.setSize (AudioData::numChannels, (int) frames);

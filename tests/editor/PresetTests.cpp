@@ -1,11 +1,13 @@
 #include "editor/presets/RandomPresetName.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
+#include "support/BuildPaths.h"
 #include "support/FileDialog.h"
 #include "support/Menus.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
 #include "support/TestInstrument.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -228,9 +230,13 @@ TEST_F (Presets, AFailureIsReportedAndLeavesTheBarAsItWas)
     const std::function<void()> attempts[] {
         [&] { next(); },
         [&] { import (userFile ("B.xml")); },
+        [&]
+        { import (sourceFolder().getChildFile ("tests/plugin/fixtures/hostile/preset-instruction-then-text.xml")); },
         [&] { save ("Save preset...", blocked.withFileExtension ("")); },
         [&] { save ("Export preset...", blocked.withFileExtension ("")); },
     };
+
+    const Watchdog watchdog ("Trying presets that cannot be loaded or saved");
 
     for (const auto& attempt : attempts)
     {
@@ -295,6 +301,32 @@ TEST_F (Presets, TheOptionsMenuCanOfferPresetsToo)
     click (options);
     chooseFromSubMenu ({ "Presets" }, "Default");
     EXPECT_EQ (barText(), "Init :: Default");
+}
+
+TEST_F (Presets, EveryLoadKeepsTheMasterGain)
+{
+    // Factory presets store no master gain; a file saved here stores its own.
+    writePreset (factoryFile ("Pads/Air.xml"), R"(<PARAM id="delay_send" value="30"/>)");
+    writePreset (userFile ("Loud.xml"), R"(<PARAM id="gain" value="0"/><PARAM id="delay_send" value="10"/>)");
+    reopen();
+
+    auto& parameters = processor.getPlayer().parameters;
+    *parameters.gain = -24.0f;
+
+    clickButton (factoryButton);
+    chooseFromSubMenu ({ "Pads" }, "Air");
+    EXPECT_NEAR (parameters.delay_send->get(), 30.0f, 1e-4f);
+    EXPECT_NEAR (parameters.gain->get(), -24.0f, 1e-4f);
+
+    clickButton (factoryButton);
+    chooseFromSubMenu ({ "User presets" }, "Loud");
+    EXPECT_NEAR (parameters.delay_send->get(), 10.0f, 1e-4f);
+    EXPECT_NEAR (parameters.gain->get(), -24.0f, 1e-4f);
+
+    clickButton (factoryButton);
+    chooseFromMenu ("Default");
+    EXPECT_NEAR (parameters.delay_send->get(), 0.0f, 1e-4f);
+    EXPECT_NEAR (parameters.gain->get(), -24.0f, 1e-4f);
 }
 
 TEST_F (Presets, ABarWithoutHandlersUsesPlainDialogs)

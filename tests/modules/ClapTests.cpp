@@ -2,6 +2,7 @@
 #include "host/ClapPlugin.h"
 #include "host/EditorWindow.h"
 #include "modules/ModuleTest.h"
+#include "support/Messages.h"
 
 namespace zv::test
 {
@@ -103,6 +104,27 @@ TEST (ClapEntry, ServesAHostWithoutAnyExtension)
     plugin->destroy (plugin);
 }
 
+TEST (ClapEntry, PlaysInAHostThatLendsTimersAndFdsOnlyAfterInit)
+{
+    // The plug-in would have broken a rule of the host's while it started.
+    host::ClapPlugin plugin (moduleFile ("clap"), { .timers = true, .fds = true });
+    plugin.setState (host::stateFromXml (*juce::parseXML (busySong().toXml())));
+
+    {
+        host::Playback playback (plugin, {});
+        EXPECT_GT (peakOf (playback.render (playback.toSamples (0.5), host::heldNote (60))), 0.01f);
+    }
+
+    const auto everyTimerWasCalled = [&]
+    {
+        const auto calls = plugin.getHost().getTimerCalls();
+        return ! calls.empty() && std::ranges::all_of (calls, [] (const auto& entry) { return entry.second > 0; });
+    };
+
+    EXPECT_TRUE (waitUntil (everyTimerWasCalled));
+    EXPECT_EQ (plugin.getHost().getBrokenRule(), "");
+}
+
 TEST_F (ClapModule, WithoutATransportPlaysAt120BpmFromTheNotesOwnSample)
 {
     addNote (Type::noteOn, 0, 60);
@@ -183,6 +205,48 @@ TEST_F (ClapModule, SleepsOnceEverythingHasRungOutAndGoesOnAtTheNextNote)
     EXPECT_EQ (status, sleep);
 }
 
+TEST_F (ClapModule, AChokeStopsANoteAtOnceAndWithoutAClickWhereANoteOffLetsItRing)
+{
+    constexpr int endTime = 1000, tenMilliseconds = 480;
+
+    const auto largestStep = [] (Samples samples)
+    {
+        float step = 0.0f;
+
+        for (size_t i = 1; i < samples.size(); ++i)
+            step = std::max (step, std::abs (samples[i] - samples[i - 1]));
+
+        return step;
+    };
+
+    Song song;
+    song.addSample (sineFile (440.0, 48000), "length='0' free_time='2500' play_mode='2'");
+    song.amplitudes = { "fixed_length='0' amp_release='1'" };
+
+    for (const auto type : { Type::noteOff, Type::noteChoke })
+    {
+        start (song.toXml());
+        addNote (Type::noteOn, 0, 60);
+        const auto sounding = process (4800);
+        addNote (type, endTime, 60);
+        const auto ending = process (4800);
+        const auto silentFrom = endTime + tenMilliseconds;
+        const auto afterTenMilliseconds = ending.getMagnitude (silentFrom, ending.getNumSamples() - silentFrom);
+
+        if (type == Type::noteOff)
+        {
+            EXPECT_GT (afterTenMilliseconds, 0.1f) << "a release of a second";
+            continue;
+        }
+
+        EXPECT_EQ (afterTenMilliseconds, 0.0f);
+
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_LE (largestStep (channelOf (ending, channel, 0, silentFrom)),
+                       largestStep (channelOf (sounding, channel, 2400)));
+    }
+}
+
 TEST_F (ClapModule, ResetEndsNotesAndTails)
 {
     start (busySong().toXml());
@@ -207,8 +271,11 @@ TEST_F (ClapModule, ProcessAndResetNeverTouchTheHeapEvenWithTheEditorOpen)
         events.add (clap::paramValueEvent (parameter.id, 0.6).header);
 
     for (std::uint32_t i = 0; i < 6000; ++i)
-        addNote (i % 200 == 199 ? Type::noteOff : Type::noteOn, i / 2000 * 1000,
-                 i % 200 == 199 ? abi::wildcard : (std::int16_t) (i % 128));
+    {
+        const auto isEnd = i % 200 == 199;
+        const auto end = i % 400 == 399 ? Type::noteChoke : Type::noteOff;
+        addNote (isEnd ? end : Type::noteOn, i / 2000 * 1000, isEnd ? abi::wildcard : (std::int16_t) (i % 128));
+    }
 
     EXPECT_GT (countHeapCalls ([this] { plugin.getText (0, 0.5f); }), 0);
     EXPECT_EQ (countHeapCalls ([&] { plugin.process (block, events, &transport); }), 0);

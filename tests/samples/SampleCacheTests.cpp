@@ -4,6 +4,7 @@
 #include "support/BuildPaths.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,19 @@ juce::String writeBytes (const juce::String& name, const juce::MemoryBlock& byte
     return file.getFullPathName();
 }
 
-/** A copy of a fixture with some of its bytes overwritten. */
-juce::String patched (const juce::String& source, const juce::String& name, int offset, std::vector<juce::uint8> patch)
+/** A fixture with some of its bytes overwritten. */
+juce::MemoryBlock patchedBytes (const juce::String& source, int offset, std::vector<juce::uint8> patch)
 {
     juce::MemoryBlock bytes;
     fixture (source).loadFileAsData (bytes);
     bytes.copyFrom (patch.data(), offset, patch.size());
-    return writeBytes (name, bytes);
+    return bytes;
+}
+
+/** The same as a file. */
+juce::String patched (const juce::String& source, const juce::String& name, int offset, std::vector<juce::uint8> patch)
+{
+    return writeBytes (name, patchedBytes (source, offset, std::move (patch)));
 }
 
 /** The amplitude of one frequency in 0.1 s from the middle of a fixture. */
@@ -117,6 +124,14 @@ TEST_F (SampleCacheTest, PathsWithEqualHashesKeepTheirOwnSounds)
 
 TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 {
+    // An instrument chunk after the audio that claims 4 GiB, which the reader would allocate, in a FORM grown to hold
+    // it.
+    auto claimingInstrument = patchedBytes ("tones.aiff", 0, {});
+    const juce::uint8 instrument[] { 'I', 'N', 'S', 'T', 0xff, 0xff, 0xff, 0xf0, 0, 0, 0, 0 };
+    claimingInstrument.append (instrument, sizeof (instrument));
+    const auto formSize = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) claimingInstrument.getSize() - 8);
+    claimingInstrument.copyFrom (&formSize, 4, 4);
+
     const juce::String paths[] {
         scratchFolder().getChildFile ("missing.wav").getFullPathName(),
         "",
@@ -132,6 +147,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
         patched ("tones.flac", "claims 2^28 frames.flac", 22, { 0x10, 0, 0, 0 }),
         patched ("tones.wav", "4096 channels.wav", 22, { 0, 0x10 }),
         patched ("tones.wav", "12 bits.wav", 34, { 12, 0 }),
+        writeBytes ("instrument claims 4 GiB.aiff", claimingInstrument),
     };
 
     for (const auto& path : paths)
@@ -142,6 +158,79 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
         EXPECT_FALSE (data->isReady());
         EXPECT_EQ (data->getBuffer().getNumSamples(), 0);
         EXPECT_TRUE (cache.collectFailedLoads().contains (cache.getKey (path)));
+    }
+}
+
+TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
+{
+    const auto files = fixture ("hostile").findChildFiles (juce::File::findFiles, false);
+    ASSERT_EQ (files.size(), 11);
+
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE (file.getFileName());
+        const Watchdog watchdog ("Loading " + file.getFileName().toStdString(), 30, 256);
+        const auto data = load (file.getFullPathName());
+
+        EXPECT_FALSE (data->isReady());
+        EXPECT_TRUE (cache.collectFailedLoads().contains (cache.getKey (file.getFullPathName())));
+    }
+}
+
+TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
+{
+    const auto bytesOf = [] (const juce::String& name)
+    {
+        juce::MemoryBlock bytes;
+        fixture (name).loadFileAsData (bytes);
+        return bytes;
+    };
+    const auto joined = [] (std::initializer_list<juce::MemoryBlock> parts)
+    {
+        juce::MemoryBlock whole;
+
+        for (const auto& part : parts)
+            whole.append (part.getData(), part.getSize());
+
+        return whole;
+    };
+    const auto text = [] (std::string_view bytes) { return juce::MemoryBlock (bytes.data(), bytes.size()); };
+
+    // One cue point, and the RIFF size grown by its chunk.
+    auto withCue =
+        joined ({ bytesOf ("tones.wav"), text ({ "cue \x1c\0\0\0\x01\0\0\0", 12 }), juce::MemoryBlock (24, true) });
+    const auto riffSize = (juce::uint32) withCue.getSize() - 8;
+    withCue.copyFrom (&riffSize, 4, 4);
+
+    const auto mp3Frames = load (fixture ("tones.mp3").getFullPathName())->getNumFrames();
+
+    const struct
+    {
+        juce::String name;
+        juce::MemoryBlock bytes;
+        std::optional<int> frames; // none where it is up to the decoder how far it reads, past the first 6400
+    } cases[] {
+        { "two links alike.ogg", joined ({ bytesOf ("tones.ogg"), bytesOf ("tones.ogg") }), {} },
+        { "tagged.mp3",
+          joined ({ text ({ "ID3\x03\0\0\0\0\0\x14", 10 }), juce::MemoryBlock (20, true), bytesOf ("tones.mp3"),
+                    text ("TAG"), juce::MemoryBlock (125, true) }),
+          mp3Frames },
+        { "with a cue.wav", withCue, 6400 },
+        // Loaded as far as every byte of the file, the header's too, could hold frames.
+        { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 5611 },
+        { "claims 2^24 frames.wav", patchedBytes ("tones.wav", 40, { 0, 0, 0, 4 }), 6411 },
+    };
+
+    for (const auto& [name, bytes, frames] : cases)
+    {
+        SCOPED_TRACE (name);
+        const auto data = load (writeBytes (name, bytes));
+
+        ASSERT_TRUE (data->isReady());
+        EXPECT_EQ (data->getSampleRate(), 32000);
+        EXPECT_EQ (data->getNumFrames(), frames.value_or (data->getNumFrames()));
+        EXPECT_GE (data->getNumFrames(), frames.value_or (6400));
+        EXPECT_NEAR (levelAt (*data, 0, 500.0), 0.5, 0.04);
     }
 }
 

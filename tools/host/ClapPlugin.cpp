@@ -34,7 +34,7 @@ abi::MidiEvent toMidiEvent (const juce::MidiMessageMetadata& message)
 }
 } // namespace
 
-ClapPlugin::ClapPlugin (const juce::File& file) : module (file)
+ClapPlugin::ClapPlugin (const juce::File& file, ClapHost::Lending lending) : module (file), host (lending)
 {
     const auto& factory = module.getFactory();
 
@@ -43,6 +43,11 @@ ClapPlugin::ClapPlugin (const juce::File& file) : module (file)
 
     if (handle == nullptr || ! handle->init (getHandle()))
         throw Error ("the plug-in in " + file.getFullPathName() + " did not start");
+
+    host.pluginInitialised (*handle);
+
+    if (const auto rule = host.getBrokenRule(); rule.isNotEmpty())
+        throw Error ("the plug-in called " + rule);
 
     host.onCallback = [this] { handle->onMainThread (getHandle()); };
 

@@ -12,7 +12,8 @@ namespace zv::host
 class ClapPlugin final : public Plugin
 {
 public:
-    explicit ClapPlugin (const juce::File&);
+    /** Throws an Error, also when the plug-in breaks a rule of the host's while it starts. */
+    explicit ClapPlugin (const juce::File&, ClapHost::Lending = {});
     ~ClapPlugin() override;
 
     std::vector<Parameter> getParameters() const override { return parameters; }
