@@ -121,6 +121,10 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
 
     Block block { output, limit (samplePosition, -furthestPosition, furthestPosition) };
     beginBlock (numSamples);
+
+    if (midi.isEmpty() && canRest (isAutomatic))
+        return restThrough (block, playing);
+
     takeStrayNoteEnds (midi.cbegin(), event, block);
 
     while (block.now < numSamples)
@@ -141,13 +145,32 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
 
         modulator.endSample ((size_t) (block.now++ - block.rendered));
 
-        if (block.now - block.rendered == (int) maxRunLength)
+        if (block.now - block.rendered == (int) effects.roomInInterval())
             renderUpToNow (block);
     }
 
     renderUpToNow (block);
     takeStrayNoteEnds (event, endOfMidi, block);
     voices.endBlock();
+    atRest = canRest (isAutomatic);
+}
+
+/** Whether a block without MIDI would be silent, and its sources and clocks all that needs to move on. */
+bool Player::canRest (bool isAutomatic) const
+{
+    return mayRest && voices.isSilent() && ! (isAutomatic && ! heldNotes.isEmpty()) && effects.isAsleep (isRunning);
+}
+
+void Player::restThrough (Block& block, bool playing)
+{
+    const auto numSamples = block.output.getNumSamples();
+    const auto isSongStart = playing && block.position <= 0 && block.position + numSamples > 0;
+
+    modulator.skip (numSamples, isSongStart ? std::optional ((int) -block.position) : std::nullopt);
+    clock.skip (numSamples);
+    effects.skip ((size_t) numSamples);
+    voices.endBlock(); // the output stays as the processor has cleared it
+    atRest = true;
 }
 
 void Player::updateTickLength()

@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace zv
@@ -52,6 +53,14 @@ public:
 
         ticksLeft -= ticksLeft > 0 ? 1 : 0;
         return ticksLeft <= 0;
+    }
+
+    /** Moves on as that many calls of isStepDue would while the pattern does not run on, and no note-on waits. */
+    void skip (int numSamples)
+    {
+        jassert (! noteOnPending);
+        freeSamplesLeft = std::max (0, freeSamplesLeft - numSamples);
+        holdOffSamples = std::max (0, holdOffSamples - numSamples);
     }
 
     /** Times the step that has just begun; a length of 0 ticks means free time. Until this is called, a step that was

@@ -37,13 +37,14 @@ protected:
         for (int channel = 0; channel < 2; ++channel)
             std::fill_n (block.getWritePointer (channel), numSamples, 1.0f);
 
-        plugin.process (block, events, transport);
+        status = plugin.process (block, events, transport);
         events.clear();
         return block;
     }
 
     host::ClapPlugin plugin { moduleFile ("clap") };
     host::ClapEventList events;
+    abi::ProcessStatus status = abi::ProcessStatus::error; // of the last call
 };
 
 using Onsets = std::vector<int>;
@@ -174,6 +175,34 @@ TEST_F (ClapModule, TakesAValueInAProcessCall)
 
     EXPECT_EQ (clicksOf (process (20000)), Onsets { 0 });
     EXPECT_EQ (plugin.getValue (index), 0.0f);
+}
+
+TEST_F (ClapModule, SleepsOnceEverythingHasRungOutAndGoesOnAtTheNextNote)
+{
+    using enum abi::ProcessStatus;
+
+    // Its echoes and reverbs are silent from the start, but have to find that out first.
+    process (4800);
+    EXPECT_EQ (status, keepGoing);
+    EXPECT_EQ (peakOf (process (3 * 48000)), 0.0f);
+    EXPECT_EQ (status, sleep);
+
+    addNote (Type::noteOn, 100, 60);
+    EXPECT_EQ (clicksOf (process (4800)), Onsets { 100 });
+    EXPECT_EQ (status, keepGoing);
+
+    // The held note steps on by itself, into silence that only sounds like rest.
+    EXPECT_EQ (clicksOf (process (3 * 48000)).size(), 24u);
+    EXPECT_EQ (status, keepGoing);
+
+    addNote (Type::noteOff, 0, 60);
+    process (3 * 48000);
+    EXPECT_EQ (status, sleep);
+
+    // A value from the host is taken in, and nothing sounds of it.
+    events.add (clap::paramValueEvent (plugin.getParameters()[0].id, 0.0).header);
+    EXPECT_EQ (peakOf (process (480)), 0.0f);
+    EXPECT_EQ (status, sleep);
 }
 
 TEST_F (ClapModule, AChokeStopsANoteAtOnceAndWithoutAClickWhereANoteOffLetsItRing)

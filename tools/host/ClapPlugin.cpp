@@ -174,8 +174,8 @@ void ClapPlugin::process (juce::AudioBuffer<float>& block, const juce::MidiBuffe
     process (block, inputEvents, &transportEvent);
 }
 
-void ClapPlugin::process (juce::AudioBuffer<float>& block, const ClapEventList& events,
-                          const abi::TransportEvent* transport)
+abi::ProcessStatus ClapPlugin::process (juce::AudioBuffer<float>& block, const ClapEventList& events,
+                                        const abi::TransportEvent* transport)
 {
     const juce::ScopedLock lock (processLock);
 
@@ -199,8 +199,12 @@ void ClapPlugin::process (juce::AudioBuffer<float>& block, const ClapEventList& 
 
     outputEvents.clear();
 
-    if (handle->process (getHandle(), &call) == abi::ProcessStatus::error)
+    const auto status = handle->process (getHandle(), &call);
+
+    if (status == abi::ProcessStatus::error)
         block.clear();
+
+    return status;
 }
 
 abi::TransportEvent ClapPlugin::toEvent (const Transport& transport) const

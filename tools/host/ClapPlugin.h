@@ -52,8 +52,10 @@ public:
     /** Whether the plug-in took the state. */
     bool loadState (const juce::MemoryBlock& state);
 
-    /** One process call with exactly these events and this transport, which may be null. */
-    void process (juce::AudioBuffer<float>& block, const ClapEventList&, const clap::abi::TransportEvent*);
+    /** One process call with exactly these events and this transport, which may be null. Gives what the plug-in said.
+     */
+    clap::abi::ProcessStatus process (juce::AudioBuffer<float>& block, const ClapEventList&,
+                                      const clap::abi::TransportEvent*);
 
     /** The transport as CLAP puts it, at the rate of the last activation. */
     clap::abi::TransportEvent toEvent (const Transport&) const;

@@ -81,6 +81,9 @@ void VoicePool::stopAll()
 
 void VoicePool::render (std::span<Frame> mix, const SlotSignals& sums, const Signal<>& filterOffset)
 {
+    if (isSilent())
+        return;
+
     const auto cutoffShift = combine (mix.size(), std::plus(), sums[Slot::cutoff], filterOffset);
 
     for (const auto& active : activeVoices)

@@ -26,6 +26,9 @@ public:
     */
     void start (PlayMode, const Note&);
 
+    /** No voice sounds, nor will until the next start. */
+    bool isSilent() const { return activeVoices.empty(); }
+
     void releaseAll();
     void stopAll();
 

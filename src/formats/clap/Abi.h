@@ -127,7 +127,10 @@ struct Process
 enum class ProcessStatus : int32_t
 {
     error = 0,
-    keepGoing = 1
+    keepGoing = 1,
+    keepGoingIfNotQuiet = 2,
+    tail = 3,
+    sleep = 4
 };
 
 //==============================================================================
