@@ -20,6 +20,10 @@ foreach(archive IN LISTS codec_archives)
         message(FATAL_ERROR "${path} is missing; the scripts in scripts/ build it")
     endif()
     target_link_libraries(Zentrova PUBLIC "${path}")
+
+    # A program that links them exports none of their functions, so that a library of the system that the process
+    # loads as well, such as FreeType's libpng, keeps calling its own. One archive to an option, which mold needs.
+    target_link_options(Zentrova PUBLIC "LINKER:--exclude-libs,${archive}")
 endforeach()
 
 find_package(ZLIB REQUIRED)
@@ -34,8 +38,3 @@ if(TARGET pkgconfig_JUCE_IMG_LINUX_DEPS)
     set_target_properties(pkgconfig_JUCE_IMG_LINUX_DEPS PROPERTIES INTERFACE_LINK_LIBRARIES ""
         INTERFACE_INCLUDE_DIRECTORIES "" INTERFACE_COMPILE_OPTIONS "" INTERFACE_LINK_OPTIONS "")
 endif()
-
-# A program that links them exports none of their functions, so a library of the system that the process loads as
-# well, such as FreeType's libpng, keeps calling its own.
-list(JOIN codec_archives ":" excluded)
-target_link_options(Zentrova PUBLIC "LINKER:--exclude-libs,${excluded}")
