@@ -57,7 +57,8 @@ TEST_P (ModuleLifeCycle, ExportsOnlyItsEntryPoints)
                GetParam() == "vst3" ? "GetPluginFactory\nModuleEntry\nModuleExit\n" : "clap_entry\n");
 }
 
-// Every other library is linked in, since its version, and so its file name, differs from one distribution to the next.
+// Glibc, the C++ runtime, and libraries that every desktop distribution has under these names. Any other is linked in,
+// since its version, and so its file name, differs from one distribution to the next.
 TEST_P (ModuleLifeCycle, NeedsOnlyLibrariesThatEveryDistributionHas)
 {
     const juce::StringArray everywhere { "ld-linux-x86-64.so.2", "libc.so.6",     "libm.so.6",
@@ -78,7 +79,7 @@ TEST_P (ModuleLifeCycle, NeedsOnlyLibrariesThatEveryDistributionHas)
             others.add (library);
 
     EXPECT_TRUE (needed.contains ("libc.so.6")) << needed.joinIntoString (" ");
-    EXPECT_EQ (others, juce::StringArray()) << others.joinIntoString (" ");
+    EXPECT_EQ (others.joinIntoString (" "), "");
 }
 
 TEST_P (ModuleLifeCycle, InstancesGoWhileTheirMessagesAndSamplesArePending)
