@@ -50,12 +50,36 @@ size_t endOfMarkup (std::string_view text)
     return at;
 }
 
+/** The framework's parser never returns from an instruction that text follows inside an element. This processor
+    writes one instruction only, the XML declaration at the start, and no other is let through.
+*/
+bool holdsInstructionBeyondDeclaration (std::string_view text)
+{
+    text.remove_prefix (std::min (text.find_first_not_of (" \t\r\n"), text.size()));
+
+    if (const auto declarationEnd = text.find ("?>"); text.starts_with ("<?xml") && declarationEnd != text.npos)
+        text.remove_prefix (declarationEnd + 2);
+
+    return text.find ("<?") != text.npos;
+}
+
+/** After a character reference that runs up to the end, the framework's parser goes on reading past the text. */
+bool endsInCharacterReference (std::string_view text)
+{
+    const auto reference = text.rfind ("&#");
+    return reference != text.npos && text.find_first_not_of ("0123456789abcdefABCDEFxX", reference + 2) == text.npos;
+}
+
 /** The framework's parser accepts some cut-off documents, and recurses without a limit into nested elements and
-    declared entities. True when the root element is closed, shallow and preceded by no declarations.
+    declared entities. True when the root element is closed, shallow and preceded by no declarations, and the text
+    holds none of the markup above.
 */
 bool isSafeToParse (std::string_view text)
 {
     constexpr int maxDepth = 64;
+
+    if (holdsInstructionBeyondDeclaration (text) || endsInCharacterReference (text))
+        return false;
 
     for (int depth = 0; depth <= maxDepth;)
     {

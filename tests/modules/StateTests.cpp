@@ -1,6 +1,7 @@
 #include "modules/ModuleTest.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
+#include "support/Watchdog.h"
 
 namespace zv::test
 {
@@ -123,8 +124,17 @@ TEST_P (ModuleState, IsUntouchedByTruncatedEmptyAndForeignData)
     for (size_t length = 1; length < other.getSize() - 1; length += 7)
         cases.emplace_back (other.getData(), length);
 
+    const auto hostile = sourceFolder()
+                             .getChildFile ("tests/plugin/fixtures/hostile")
+                             .findChildFiles (juce::File::findFiles, false, "*.state");
+    ASSERT_EQ (hostile.size(), 3);
+
+    for (const auto& file : hostile)
+        file.loadFileAsData (cases.emplace_back());
+
     for (const auto& data : cases)
     {
+        const Watchdog watchdog ("Restoring a state of " + std::to_string (data.getSize()) + " bytes");
         plugin->setState (data);
         ASSERT_EQ (host::xmlFromState (plugin->getState())->toString(), before) << data.getSize() << " bytes";
     }

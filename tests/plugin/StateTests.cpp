@@ -1,7 +1,9 @@
 #include "platform/Folders.h"
 #include "plugin/PresetFiles.h"
 #include "plugin/ZentrovaAudioProcessor.h"
+#include "support/BuildPaths.h"
 #include "support/Scratch.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +137,10 @@ TEST_F (State, TextThatIsNoStateChangesNothing)
     for (const auto& text : juce::StringArray {
              "", "not xml", "<Foreign a=\"1\"/>", "<!DOCTYPE a [<!ENTITY e \"&e;\">]><Zentrova>&e;</Zentrova>",
              "<Zentrova>" + juce::String::repeatedString ("<a>", 200'000),
-             "<?x ' ?><Zentrova>" + juce::String::repeatedString ("<a>", 200'000) + "'><b/>" })
+             "<?x ' ?><Zentrova>" + juce::String::repeatedString ("<a>", 200'000) + "'><b/>",
+             "<Zentrova><a b\"><?c?>d</a>\"></a></Zentrova>" })
     {
+        const test::Watchdog watchdog ("Loading " + text.substring (0, 40).toStdString());
         EXPECT_FALSE (processor.loadPreset (text, true)) << text.substring (0, 40);
         EXPECT_EQ (processor.getStateText(), before);
         EXPECT_TRUE (controller.isRowSelected (0, ListType::sample));
@@ -144,6 +148,28 @@ TEST_F (State, TextThatIsNoStateChangesNothing)
 
     for (int length = 0; length < before.trimEnd().length(); ++length)
         ASSERT_FALSE (processor.loadPreset (before.substring (0, length), true)) << "cut off after " << length;
+}
+
+TEST_F (State, HostileFilesAreRefusedAtOnceAndChangeNothing)
+{
+    processor.setMacroName (0, "Air");
+    const auto before = processor.getStateText();
+    const auto fixtures = test::sourceFolder().getChildFile ("tests/plugin/fixtures/hostile");
+
+    for (const auto* name : { "state-instruction-then-text.state", "state-instruction-then-text-20-bytes.state",
+                              "state-ends-in-open-character-reference.state", "preset-instruction-then-text.xml" })
+    {
+        SCOPED_TRACE (name);
+        const auto file = fixtures.getChildFile (name);
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (file.loadFileAsData (bytes));
+        const test::Watchdog watchdog (std::string ("Loading ") + name);
+
+        EXPECT_FALSE (file.hasFileExtension ("xml")
+                          ? processor.loadPreset (readPresetText (file), true)
+                          : processor.restoreHostState (bytes.getData(), (int) bytes.getSize()));
+        EXPECT_EQ (processor.getStateText(), before);
+    }
 }
 
 TEST_F (State, UndoStepsBackThroughEditsWithAMasterGainMoveAmongThem)
