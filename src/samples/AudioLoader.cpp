@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "samples/ChunkFileStream.h"
+#include "samples/ReaderGuards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,11 @@ bool claimsFarMoreThanItHolds (const juce::File& file, juce::int64 frames, bool 
     constexpr juce::int64 maxPackedFramesPerByte = 2048; // more than encoders reach on pure silence
 
     return frames > file.getSize() * (isCompressed ? maxPackedFramesPerByte : 1) + maxMissingFrames;
+}
+
+bool hasUsableRate (const juce::AudioFormatReader& reader)
+{
+    return reader.sampleRate >= 1.0 && reader.sampleRate <= maxInt;
 }
 
 /** The framework's WAV and AIFF readers never return from a frame that is larger than their buffer, and take any
@@ -85,7 +91,12 @@ AudioLoader::Status AudioLoader::decodeSlice (juce::AudioFormatManager& formats)
     if (framesDecoded < buffer.getNumSamples())
         return Status::decoding;
 
-    data->publish (std::move (buffer), (int) reader->sampleRate);
+    // A FLAC reader takes every stream header that the decoder reports for the file's own, also one that it reports
+    // while the audio is read.
+    if (! hasUsableRate (*reader) || (int) reader->sampleRate != openedRateHz)
+        return Status::failed;
+
+    data->publish (std::move (buffer), openedRateHz);
     return Status::ready;
 }
 
@@ -93,7 +104,7 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
 {
     const auto file = platform::fileAt (path);
 
-    if (! file.has_value() || ! file->existsAsFile())
+    if (! file.has_value() || ! file->existsAsFile() || ! readerGuards::mayBeRead (*file))
         return false;
 
     auto* format = formats.findFormatForFileExtension (file->getFileExtension());
@@ -106,8 +117,10 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
         else
             reader = openUncompressed (*file, *format);
 
-        if (reader == nullptr || ! (reader->sampleRate >= 1.0 && reader->sampleRate <= maxInt))
+        if (reader == nullptr || ! hasUsableRate (*reader))
             return false;
+
+        openedRateHz = (int) reader->sampleRate;
 
         const auto frames = reader->lengthInSamples;
 

@@ -34,5 +34,6 @@ private:
     std::unique_ptr<juce::AudioFormatReader> reader;
     juce::AudioBuffer<float> buffer;
     int framesDecoded = 0;
+    int openedRateHz = 0;
 };
 } // namespace zv

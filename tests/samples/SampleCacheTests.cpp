@@ -4,6 +4,7 @@
 #include "support/BuildPaths.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,22 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
         EXPECT_FALSE (data->isReady());
         EXPECT_EQ (data->getBuffer().getNumSamples(), 0);
         EXPECT_TRUE (cache.collectFailedLoads().contains (cache.getKey (path)));
+    }
+}
+
+TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
+{
+    const auto files = fixture ("hostile").findChildFiles (juce::File::findFiles, false);
+    ASSERT_EQ (files.size(), 11);
+
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE (file.getFileName());
+        const Watchdog watchdog ("Loading " + file.getFileName().toStdString(), 30, 256);
+        const auto data = load (file.getFullPathName());
+
+        EXPECT_FALSE (data->isReady());
+        EXPECT_TRUE (cache.collectFailedLoads().contains (cache.getKey (file.getFullPathName())));
     }
 }
 

@@ -1,0 +1,339 @@
+#include "samples/ReaderGuards.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zv::readerGuards
+{
+namespace
+{
+/** A file's bytes as the framework's streams give them: a number that runs past the end reads as zero. */
+class Bytes
+{
+public:
+    explicit Bytes (std::string_view source) : bytes (source) {}
+
+    size_t size() const { return bytes.size(); }
+    bool holds (size_t start, size_t count) const { return start <= bytes.size() && count <= bytes.size() - start; }
+    std::string_view text (size_t start, size_t count) const
+    {
+        return holds (start, count) ? bytes.substr (start, count) : "";
+    }
+    juce::uint8 byte (size_t index) const { return index < bytes.size() ? (juce::uint8) bytes[index] : 0; }
+
+    juce::uint64 littleEndian (size_t start, size_t count) const
+    {
+        juce::uint64 value = 0;
+
+        for (size_t i = holds (start, count) ? count : 0; i > 0; --i)
+            value = (value << 8) | byte (start + i - 1);
+
+        return value;
+    }
+
+    juce::uint32 bigEndian32 (size_t start) const
+    {
+        juce::uint32 value = 0;
+
+        for (size_t i = 0; i < (holds (start, 4) ? 4u : 0u); ++i)
+            value = (value << 8) | byte (start + i);
+
+        return value;
+    }
+
+private:
+    std::string_view bytes;
+};
+
+/** The framework's WAV reader sets up a named layout of the channels, which has room for 128 unnamed ones. */
+constexpr juce::uint64 maxWavChannels = 128;
+
+/** A frame header as the framework's MP3 reader reads it. */
+class Mp3Header
+{
+public:
+    explicit Mp3Header (juce::uint32 headerWord) : word (headerWord) {}
+
+    /** Whether the reader's search for a frame stops here, after frames of that layer (0 before the first). */
+    bool isFrame (int layerSoFar) const
+    {
+        return (word & 0xffe00000) == 0xffe00000 && layer() != 4 && (layerSoFar <= 0 || layer() == layerSoFar)
+               && bitrateIndex() != 15 && ((word >> 10) & 3) != 3 && (word & 3) != 2;
+    }
+
+    int layer() const { return 4 - (int) ((word >> 17) & 3); }
+    int bitrateIndex() const { return (int) ((word >> 12) & 15); }
+    bool isIntensityStereo() const { return ((word >> 6) & 3) == 1 && ((word >> 4) & 1) != 0; }
+
+    /** The bytes that follow the header, of a layer III frame. */
+    int frameSize() const
+    {
+        static constexpr int kilobitsPerSecond[2][15] {
+            { 0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320 },
+            { 0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160 },
+        };
+        static constexpr int ratesHz[9] { 44100, 48000, 32000, 22050, 24000, 16000, 11025, 12000, 8000 };
+
+        const auto isVersion25 = (word & (1 << 20)) == 0;
+        const auto isLowRate = isVersion25 || (word & (1 << 19)) == 0 ? 1 : 0;
+        const auto rateIndex = (int) ((word >> 10) & 3) + (isVersion25 ? 6 : isLowRate * 3);
+        const auto padding = (int) ((word >> 9) & 1);
+
+        return kilobitsPerSecond[isLowRate][bitrateIndex()] * 144000 / (ratesHz[rateIndex] << isLowRate) + padding - 4;
+    }
+
+private:
+    juce::uint32 word;
+};
+
+/** What the reader finds where it looks for the tag of a variable-rate file. It reads beyond the end of a short file
+    into a buffer that it has not filled, so there the answer is not known.
+*/
+struct TagSearch
+{
+    enum class Outcome
+    {
+        absent,
+        present,
+        unknown
+    };
+
+    Outcome outcome = Outcome::absent;
+    std::optional<size_t> skipBytes; // how far the reader moves on past a tag; unknown when the header is
+};
+
+TagSearch findTag (const Bytes& file, size_t position)
+{
+    using Outcome = TagSearch::Outcome;
+
+    if (! file.holds (position, 4))
+        return { Outcome::unknown, {} };
+
+    static constexpr int kilobitsPerSecond[2][16] {
+        { 0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, -1 },
+        { 0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, -1 },
+    };
+    static constexpr int ratesHz[3][4] { { 22050, 24000, 16000, -1 },
+                                         { 44100, 48000, 32000, -1 },
+                                         { 11025, 12000, 8000, -1 } };
+
+    const auto second = file.byte (position + 1), third = file.byte (position + 2), fourth = file.byte (position + 3);
+
+    if (((second >> 1) & 3) != 1)
+        return {};
+
+    const auto type = (second >> 3) & 1;
+    const auto isMono = ((fourth >> 6) & 3) == 3;
+    const auto rateHz = ratesHz[(second >> 4) == 0xe ? 2 : type][(third >> 2) & 3];
+    const auto headerBytes = (type + 1) * 72000 * kilobitsPerSecond[type][(third >> 4) & 15] / rateHz;
+    const size_t tagOffset = type != 0 ? (isMono ? 21 : 36) : (isMono ? 13 : 21);
+    const TagSearch found { Outcome::present, (size_t) std::max (headerBytes, 1) };
+
+    if (! file.holds (position + tagOffset, 4))
+        return { Outcome::unknown, found.skipBytes };
+
+    const auto tag = file.text (position + tagOffset, 4);
+    return tag == "Xing" || tag == "Info" ? found : TagSearch {};
+}
+
+/** Where the reader begins: after an ID3 tag of a shape that it knows. */
+size_t mp3Start (const Bytes& file)
+{
+    if (file.text (0, 3) != "ID3" || ! file.holds (4, 6) || file.byte (4) == 0xff
+        || ((file.byte (6) | file.byte (7) | file.byte (8) | file.byte (9)) & 0x80) != 0)
+        return 0;
+
+    return 10 + (size_t) ((file.byte (6) << 21) | (file.byte (7) << 14) | (file.byte (8) << 7) | file.byte (9));
+}
+} // namespace
+
+bool mayBeRead (const juce::File& file)
+{
+    const auto isOgg = file.hasFileExtension ("ogg"), isMp3 = file.hasFileExtension ("mp3");
+    const auto isWav = file.hasFileExtension ("wav;bwf"), isAiff = file.hasFileExtension ("aif;aiff");
+
+    if (! (isOgg || isMp3 || isWav || isAiff))
+        return true;
+
+    const juce::MemoryMappedFile mapped (file, juce::MemoryMappedFile::readOnly);
+
+    if (mapped.getData() == nullptr)
+        return file.getSize() == 0; // which no reader takes
+
+    const std::string_view bytes (static_cast<const char*> (mapped.getData()), mapped.getSize());
+    return isOgg ? oggLinksAgree (bytes) : isMp3 ? mp3AvoidsIntensityStereo (bytes) : chunksFit (bytes, isAiff);
+}
+
+bool oggLinksAgree (std::string_view bytes)
+{
+    // The identification header that begins each link. Sought anywhere, not only where a page begins, since the
+    // decoder may find one that a page walk would pass over.
+    constexpr std::string_view identification ("\x01vorbis", 7);
+    const Bytes file (bytes);
+    std::optional<std::pair<juce::uint64, juce::uint64>> firstLink;
+
+    for (auto at = bytes.find (identification); at != bytes.npos; at = bytes.find (identification, at + 1))
+    {
+        const std::pair link { (juce::uint64) file.byte (at + 11), file.littleEndian (at + 12, 4) };
+
+        if (firstLink.has_value() && link != *firstLink)
+            return false;
+
+        firstLink = link;
+    }
+
+    return true;
+}
+
+bool chunksFit (std::string_view bytes, bool isAiff)
+{
+    // The chunks that the readers allocate at their claimed length before they read them.
+    const auto allocatesClaim = [isAiff] (std::string_view type)
+    { return type == "INST" || (! isAiff && (type == "bext" || type == "smpl" || type == "inst" || type == "cue ")); };
+
+    const Bytes file (bytes);
+    const auto isRf64 = ! isAiff && file.text (0, 4) == "RF64";
+    juce::uint64 rf64DataLength = 0;
+    size_t position = 12;
+
+    if (isRf64)
+    {
+        const auto length = file.littleEndian (16, 4);
+
+        if (file.text (12, 4) != "ds64")
+        {
+            position = 16;
+        }
+        else
+        {
+            if (length < 28)
+                return true; // the reader gives up here
+
+            rf64DataLength = file.littleEndian (28, 8);
+            position = (size_t) std::min<juce::uint64> (20 + length + (length & 1), file.size());
+        }
+    }
+
+    // The walk goes on to the end of the file, past a length in the header: it may look at more chunks than the
+    // reader does, never at fewer.
+    while (file.holds (position, 8))
+    {
+        const auto type = file.text (position, 4);
+        const auto body = position + 8;
+        const auto remaining = (juce::uint64) (file.size() - body);
+        auto length = isAiff ? (juce::uint64) file.bigEndian32 (position + 4) : file.littleEndian (position + 4, 4);
+
+        if (allocatesClaim (type) && length > remaining)
+            return false;
+
+        if (! isAiff && type == "fmt " && file.littleEndian (body + 2, 2) > maxWavChannels)
+            return false;
+
+        if (isRf64 && type == "data" && rf64DataLength > 0)
+            length = rf64DataLength;
+
+        if (length >= remaining)
+            break;
+
+        const auto end = body + (size_t) length;
+        position = end + (isAiff ? (end & 1) : (length & 1));
+    }
+
+    return true;
+}
+
+bool mp3AvoidsIntensityStereo (std::string_view bytes)
+{
+    // The reader goes from frame to frame, looking for the next header from where the last frame ends, and after a
+    // failed read starts again from a frame that it passed, so every such start is followed.
+    constexpr size_t searchBytes = 32768;
+    constexpr juce::uint8 seenPlain = 1, seenWithTag = 2, beforeFirstFrame = 4;
+
+    struct Start
+    {
+        size_t position;
+        bool looksForTag;
+        int layerSoFar;
+    };
+
+    const Bytes file (bytes);
+    std::vector<juce::uint8> seen (file.size());
+    std::vector<Start> due;
+    auto headersToTry = 8 * file.size() + 65536; // more than any file of frames needs
+
+    const auto follow = [&] (Start start)
+    {
+        auto& flags = seen[std::min (start.position, seen.size() - 1)];
+        const auto flag = (juce::uint8) ((start.looksForTag ? seenWithTag : seenPlain)
+                                         * (start.layerSoFar == 0 ? beforeFirstFrame : 1));
+
+        if (start.position < file.size() && (flags & flag) == 0)
+        {
+            flags |= flag;
+            due.push_back (start);
+        }
+    };
+
+    if (file.size() == 0)
+        return true;
+
+    follow ({ mp3Start (file), true, 0 });
+
+    while (! due.empty())
+    {
+        const auto start = due.back();
+        due.pop_back();
+
+        if (start.looksForTag)
+        {
+            const auto tag = findTag (file, start.position);
+
+            if (tag.outcome != TagSearch::Outcome::absent)
+            {
+                if (tag.skipBytes.has_value())
+                    follow ({ start.position + *tag.skipBytes, true, start.layerSoFar });
+                else
+                    for (auto position = start.position + 1; position < file.size(); ++position)
+                        follow ({ position, true, start.layerSoFar });
+            }
+
+            if (tag.outcome == TagSearch::Outcome::present)
+                continue;
+        }
+
+        std::optional<size_t> frame;
+
+        for (auto position = start.position; file.holds (position, 4) && position <= start.position + searchBytes;
+             ++position)
+        {
+            if (headersToTry-- == 0)
+                return false;
+
+            if (Mp3Header (file.bigEndian32 (position)).isFrame (start.layerSoFar))
+            {
+                frame = position;
+                break;
+            }
+        }
+
+        if (! frame.has_value())
+            continue;
+
+        const Mp3Header header (file.bigEndian32 (*frame));
+
+        // After a frame of another layer no frame of layer III is taken, and one of free bit rate ends the reading.
+        if (header.layer() != 3 || header.bitrateIndex() == 0)
+            continue;
+
+        if (header.isIntensityStereo())
+            return false;
+
+        follow ({ *frame, true, 3 });
+        follow ({ *frame + 4 + (size_t) header.frameSize(), *frame > start.position, 3 });
+    }
+
+    return true;
+}
+} // namespace zv::readerGuards
