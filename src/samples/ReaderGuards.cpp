@@ -50,6 +50,21 @@ private:
 /** The framework's WAV reader sets up a named layout of the channels, which has room for 128 unnamed ones. */
 constexpr juce::uint64 maxWavChannels = 128;
 
+/** The AIFF reader adds a few entries of text for each record that the count of a marker or comment chunk claims,
+    whatever bytes follow: a chunk of a few bytes claiming 65535 records takes it a second, and a file of such chunks
+    minutes. A record takes at least 8 bytes, so the count must fit in the bytes of the chunk that the file holds.
+*/
+bool aiffRecordsFit (const Bytes& file, std::string_view type, size_t body, juce::uint64 presentBytes)
+{
+    constexpr juce::uint64 countBytes = 2, minRecordBytes = 8;
+
+    if (type != "MARK" && type != "COMT")
+        return true;
+
+    const auto count = (juce::uint64) ((file.byte (body) << 8) | file.byte (body + 1));
+    return count * minRecordBytes + countBytes <= std::max (presentBytes, countBytes);
+}
+
 /** A frame header as the framework's MP3 reader reads it. */
 class Mp3Header
 {
@@ -229,6 +244,9 @@ bool chunksFit (std::string_view bytes, bool isAiff)
             return false;
 
         if (! isAiff && type == "fmt " && file.littleEndian (body + 2, 2) > maxWavChannels)
+            return false;
+
+        if (isAiff && ! aiffRecordsFit (file, type, body, std::min (length, remaining)))
             return false;
 
         if (isRf64 && type == "data" && rf64DataLength > 0)

@@ -149,7 +149,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
 {
     const auto files = fixture ("hostile").findChildFiles (juce::File::findFiles, false);
-    ASSERT_EQ (files.size(), 11);
+    ASSERT_EQ (files.size(), 13);
 
     for (const auto& file : files)
     {
