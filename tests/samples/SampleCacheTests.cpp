@@ -116,6 +116,39 @@ TEST_F (SampleCacheTest, PathsWithEqualHashesKeepTheirOwnSounds)
     EXPECT_EQ (load (scratchFolder().getFullPathName() + "/other/../Aa.wav"), load (first));
 }
 
+TEST_F (SampleCacheTest, AiffMarkersAndCommentsThatFitTheirChunksStillLoad)
+{
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    const std::unique_ptr<juce::AudioFormatReader> tones (formats.createReaderFor (fixture ("tones.aiff")));
+    ASSERT_NE (tones, nullptr);
+
+    // Three markers and two comments, one of each without text: 8 bytes of a record and the text's.
+    const std::map<juce::String, juce::String> fields {
+        { "NumCuePoints", "3" },        { "Cue0Identifier", "1" },      { "Cue0Offset", "100" },
+        { "Cue1Identifier", "2" },      { "Cue1Offset", "3200" },       { "Cue2Identifier", "3" },
+        { "NumCueLabels", "2" },        { "CueLabel0Identifier", "1" }, { "CueLabel0Text", "Hit" },
+        { "CueLabel1Identifier", "2" }, { "CueLabel1Text", "" },        { "NumCueNotes", "2" },
+        { "CueNote0Text", "Take 3" },   { "CueNote1Text", "" },
+    };
+    juce::StringPairArray metadata;
+    metadata.addMap (fields);
+
+    const auto file = scratchFolder().getChildFile ("markers.aiff");
+    {
+        juce::AiffAudioFormat aiff;
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            aiff.createWriterFor (new juce::FileOutputStream (file), 32000.0, 2, 16, metadata, 0));
+        ASSERT_NE (writer, nullptr);
+        ASSERT_TRUE (writer->writeFromAudioReader (*tones, 0, tones->lengthInSamples));
+    }
+
+    const auto data = load (file.getFullPathName());
+    ASSERT_TRUE (data->isReady());
+    EXPECT_EQ (data->getNumFrames(), 6400);
+    EXPECT_NEAR (levelAt (*data, 0, 500.0), 0.5, 0.04);
+}
+
 TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 {
     const juce::String paths[] {
