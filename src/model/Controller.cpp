@@ -298,4 +298,13 @@ void Controller::deleteRow (int row, ListType list)
     selection.deselect (row, list);
     state.removeRow (row);
 }
+
+//==============================================================================
+void Controller::clearPreviewSteps()
+{
+    for (const auto list : allLists)
+        setPreviewStep (list, -1);
+
+    sendChangeMessage();
+}
 } // namespace zv

@@ -150,6 +150,9 @@ public:
     int getPreviewStep (ListType list) const noexcept { return previewSteps[(size_t) list].load(); }
     void setPreviewStep (ListType list, int row) noexcept { previewSteps[(size_t) list].store (row); }
 
+    /** Every list follows its rules again, and the change message tells the views of the preview steps. */
+    void clearPreviewSteps();
+
     //==============================================================================
     /** The rows of a list that an edit reaches. */
     enum class Scope

@@ -1,11 +1,13 @@
 #include "editor/presets/RandomPresetName.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
+#include "support/BuildPaths.h"
 #include "support/FileDialog.h"
 #include "support/Menus.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
 #include "support/TestInstrument.h"
+#include "support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -194,12 +196,19 @@ TEST_F (Presets, AnEarlierBundleIsReplacedOnlyAfterAQuestion)
     const auto earlier = writePreset (scratchFolder().getChildFile ("A.zvpreset/A.xml"));
     const auto earlierText = earlier.loadFileAsString();
 
-    save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
-    click (find<hwk::CancelButton>());
-    EXPECT_EQ (earlier.loadFileAsString(), earlierText);
+    const std::function<void()> refusals[] { [&] { click (find<hwk::CancelButton>()); },
+                                             [] { pressKey (juce::KeyPress::escapeKey); } };
+
+    for (const auto& refuse : refusals)
+    {
+        save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
+        refuse();
+        EXPECT_TRUE (findAll<hwk::Modal> (editor()).empty());
+        EXPECT_EQ (earlier.loadFileAsString(), earlierText);
+    }
 
     save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
-    click (find<hwk::OKButton>());
+    pressKey (juce::KeyPress::returnKey);
     EXPECT_NE (earlier.loadFileAsString(), earlierText);
 }
 
@@ -220,11 +229,14 @@ TEST_F (Presets, AFailureIsReportedAndLeavesTheBarAsItWas)
 
     const std::function<void()> attempts[] {
         [&] { next(); },
-        [&] { next(); }, // which would reach C if the position had moved
         [&] { import (userFile ("B.xml")); },
+        [&]
+        { import (sourceFolder().getChildFile ("tests/plugin/fixtures/hostile/preset-instruction-then-text.xml")); },
         [&] { save ("Save preset...", blocked.withFileExtension ("")); },
         [&] { save ("Export preset...", blocked.withFileExtension ("")); },
     };
+
+    const Watchdog watchdog ("Trying presets that cannot be loaded or saved");
 
     for (const auto& attempt : attempts)
     {
@@ -232,6 +244,41 @@ TEST_F (Presets, AFailureIsReportedAndLeavesTheBarAsItWas)
         EXPECT_TRUE (acknowledgeMessage());
         EXPECT_EQ (barText(), "User :: A *");
         EXPECT_NEAR (getValue ("macro_1"), 0.5f, 1.0e-3f);
+    }
+}
+
+TEST_F (Presets, TheArrowsPassOverAPresetThatFailsToLoad)
+{
+    writePreset (userFile ("A.xml"));
+    userFile ("B.xml").replaceWithText ("<Zentrova><SampleList>");
+    writePreset (userFile ("C.xml"));
+    next();
+
+    struct Press
+    {
+        void (Presets::*arrow)() const;
+        const char* shown;
+        bool fails;
+    };
+
+    const Press presses[] {
+        { &Presets::next, "User :: A", true },
+        { &Presets::next, "User :: C", false },
+        { &Presets::previous, "User :: C", true },
+        { &Presets::previous, "User :: A", false },
+    };
+
+    for (const auto& [arrow, shown, fails] : presses)
+    {
+        (this->*arrow)();
+        EXPECT_EQ (barText(), shown);
+        EXPECT_EQ (find<MacroLabel>().getText(), juce::String (shown).getLastCharacters (1));
+
+        if (fails)
+            offerPicture (editor(), "preset-not-loaded");
+
+        EXPECT_EQ (acknowledgeMessage(), fails);
+        offerPicture (find<hwk::PresetsWidget>(), "preset-bar-after-" + juce::String (shown).getLastCharacters (1));
     }
 }
 

@@ -138,14 +138,16 @@ TEST (EditorWindow, MissingContentIsReportedAtEveryOpening)
     constexpr auto leaveOpen = TestInstrument::MissingContentDialog::leaveOpen;
     TestInstrument instrument (0.5f, leaveOpen);
 
-    for (int opening = 0; opening < 2; ++opening)
+    for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::escapeKey })
     {
         EXPECT_TRUE (instrument.find<ContentWindow>().isShowing());
-        click (instrument.find<hwk::OKButton>());
+        pressKey (key);
         EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
         instrument.closeEditor();
         instrument.openEditor (leaveOpen);
     }
+
+    click (instrument.find<hwk::OKButton>());
 
     EXPECT_FALSE (instrument.processor.updateCheckStarted);
     platform::contentFolder().getChildFile ("Samples/Silence.wav").create();
@@ -158,6 +160,11 @@ TEST (EditorWindow, MissingContentIsReportedAtEveryOpening)
 TEST (EditorWindow, OptionsShowTheAboutBoxAndClearThePreviews)
 {
     TestInstrument instrument;
+    instrument.addSamples ({ writeWav ("a.wav", 100), writeWav ("b.wav", 100) });
+    click ({ instrument.find<SampleList>().getTable(), 20, 50 });
+    auto& preview = instrument.find<PreviewStep>();
+    click (preview);
+    ASSERT_TRUE (preview.isActive());
 
     for (const auto list : allLists)
         instrument.controller.setPreviewStep (list, 0);
@@ -166,6 +173,11 @@ TEST (EditorWindow, OptionsShowTheAboutBoxAndClearThePreviews)
 
     for (const auto list : allLists)
         EXPECT_EQ (instrument.controller.getPreviewStep (list), -1);
+
+    EXPECT_FALSE (preview.isActive());
+    offerPicture (instrument.editor(), "previews-cleared");
+    click (preview);
+    EXPECT_EQ (instrument.controller.getPreviewStep (ListType::sample), 0);
 
     chooseOption (instrument, {}, "About...");
     EXPECT_TRUE (instrument.find<hwk::About>().isShowing());
@@ -208,13 +220,55 @@ TEST (EditorWindow, KeysMoveAndDeleteTheSelectedRow)
     EXPECT_EQ (controller.getSingleSelectedRow (ListType::sample), 1);
 
     instrument.editor().showAbout();
-    pressKey (juce::KeyPress::deleteKey);
-    click ({ instrument.editor(), 10, 10 });
+
+    for (const auto key : { juce::KeyPress::deleteKey, juce::KeyPress::downKey, juce::KeyPress::returnKey })
+        pressKey (key);
+
+    pressKey ('Z', mods::ctrl);
+    EXPECT_TRUE (instrument.find<hwk::About>().isShowing());
+    pressKey (juce::KeyPress::escapeKey);
+    EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
     EXPECT_EQ (controller.getSampleListState().rowCount(), 3);
+    EXPECT_EQ (controller.getSingleSelectedRow (ListType::sample), 1);
 
     pressKey (juce::KeyPress::deleteKey);
     EXPECT_EQ (controller.getSampleListState().rowCount(), 2);
     EXPECT_EQ (controller.getSampleListState().getDisplayName (1), "c");
+}
+
+TEST (EditorWindow, TheWaveformStaysOnTheRowShownAloneWhileSeveralAreSelected)
+{
+    TestInstrument instrument;
+    instrument.addSamples ({ writeWav ("loud.wav", 20000, 0.8f), writeWav ("b.wav", 20000, 0.2f),
+                             writeWav ("c.wav", 20000, 0.2f), writeWav ("d.wav", 20000, 0.2f) });
+    auto& table = instrument.find<SampleList>().getTable();
+    const auto number = [&] (int row) { return Spot { table, table.getCellPosition (1, row, true).getCentre() }; };
+
+    // How far the waveform reaches from its centre line, as a level.
+    const auto drawnLevel = [&]
+    {
+        const auto picture = takePicture (instrument.find<WaveformDisplay>());
+        const auto background = picture.getPixelAt (2, 2);
+        auto pixels = 0;
+
+        for (int y = 0; y < picture.getHeight(); ++y)
+            pixels += picture.getPixelAt (picture.getWidth() / 2, y) != background ? 1 : 0;
+
+        return pixels / (picture.getHeight() / 2.0);
+    };
+
+    click (number (0));
+    click (number (2), mods::ctrl);
+    click (number (3), mods::ctrl);
+    click (number (0), mods::ctrl);
+    ASSERT_EQ (instrument.controller.getSelection().getSelectedRows (ListType::sample), (std::set { 2, 3 }));
+
+    EXPECT_NEAR (drawnLevel(), 0.8, 0.05);
+    EXPECT_EQ (findAll<Marker> (instrument.editor()).size(), 2u);
+    offerPicture (instrument.editor(), "waveform-after-deselecting-the-shown-row");
+
+    click (number (2));
+    EXPECT_NEAR (drawnLevel(), 0.2, 0.05);
 }
 
 TEST (EditorWindow, AListHiddenInMidPressStartsNoDrag)

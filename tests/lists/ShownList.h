@@ -22,12 +22,13 @@ inline void chooseWithCtrl (const Texts& subMenuPath, const std::string& text)
     chooseFromSubMenu (subMenuPath, text);
 }
 
-/** One list of a document in a window of its own, at the largest size, with room for ten rows. */
+/** One list of a document in a window of its own, with room for ten rows. Its cells are drawn at the UI scale. */
 template <typename List>
 struct ShownList
 {
-    explicit ShownList (int numRows)
+    explicit ShownList (int numRows, float uiScale = 1.0f)
     {
+        document.uiScale = uiScale;
         layout->loadSkin ("Default");
         document.fillList (type, numRows);
         list.refreshSkin();

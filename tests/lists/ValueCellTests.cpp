@@ -103,6 +103,18 @@ TEST (ValueCells, DragWheelAndAltClick)
     EXPECT_NEAR (filters.getFilterCutoff (0), 68.0, 1.0e-4);
 }
 
+TEST (ValueCells, DragsTravelTheSameOnTheScreenAtEverySize)
+{
+    for (const auto scale : { 1.0f, 0.666f, 0.5f })
+    {
+        SCOPED_TRACE (scale);
+        ShownList<SampleList> shown (1, scale);
+
+        drag (inputOf (shown.cell (0, "BPM")), { 0, -50 });
+        EXPECT_NEAR (shown.controller.getSampleListState().getBpm (0), 147.0, 1.0e-4);
+    }
+}
+
 TEST (ValueCells, UndoIsPausedForADragEvenIfItsCellIsDeleted)
 {
     ShownList<PitchList> shown (2);

@@ -189,7 +189,7 @@ TEST_F (MatrixTest, ADragSurvivesItsOwnRefreshesAndPausesUndo)
     release();
 
     EXPECT_FALSE (controller.getUndo().paused);
-    EXPECT_NEAR (routes.getDepth (0), 0.7f, 0.005f); // 500 pixels a unit, on a field magnified by 1.333
+    EXPECT_NEAR (routes.getDepth (0), 0.6f, 0.005f); // 500 pixels a unit on the screen, however magnified
 }
 
 TEST_F (MatrixTest, RoutesAreAddedInThreeWaysAndTheButtonStopsAtTen)

@@ -195,6 +195,61 @@ TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
     }
 }
 
+TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
+{
+    const auto bytesOf = [] (const juce::String& name)
+    {
+        juce::MemoryBlock bytes;
+        fixture (name).loadFileAsData (bytes);
+        return bytes;
+    };
+    const auto joined = [] (std::initializer_list<juce::MemoryBlock> parts)
+    {
+        juce::MemoryBlock whole;
+
+        for (const auto& part : parts)
+            whole.append (part.getData(), part.getSize());
+
+        return whole;
+    };
+    const auto text = [] (std::string_view bytes) { return juce::MemoryBlock (bytes.data(), bytes.size()); };
+
+    // One cue point, and the RIFF size grown by its chunk.
+    auto withCue =
+        joined ({ bytesOf ("tones.wav"), text ({ "cue \x1c\0\0\0\x01\0\0\0", 12 }), juce::MemoryBlock (24, true) });
+    const auto riffSize = (juce::uint32) withCue.getSize() - 8;
+    withCue.copyFrom (&riffSize, 4, 4);
+
+    const auto mp3Frames = load (fixture ("tones.mp3").getFullPathName())->getNumFrames();
+
+    const struct
+    {
+        juce::String name;
+        juce::MemoryBlock bytes;
+        std::optional<int> frames; // none where it is up to the decoder how far it reads
+    } cases[] {
+        { "two links alike.ogg", joined ({ bytesOf ("tones.ogg"), bytesOf ("tones.ogg") }), {} },
+        { "tagged.mp3",
+          joined ({ text ({ "ID3\x03\0\0\0\0\0\x14", 10 }), juce::MemoryBlock (20, true), bytesOf ("tones.mp3"),
+                    text ("TAG"), juce::MemoryBlock (125, true) }),
+          mp3Frames },
+        { "with a cue.wav", withCue, 6400 },
+        { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 6400 },
+    };
+
+    for (const auto& [name, bytes, frames] : cases)
+    {
+        SCOPED_TRACE (name);
+        const auto data = load (writeBytes (name, bytes));
+
+        ASSERT_TRUE (data->isReady());
+        EXPECT_EQ (data->getSampleRate(), 32000);
+        EXPECT_EQ (data->getNumFrames(), frames.value_or (data->getNumFrames()));
+        EXPECT_GE (data->getNumFrames(), 6400);
+        EXPECT_NEAR (levelAt (*data, 0, 500.0), 0.5, 0.04);
+    }
+}
+
 TEST_F (SampleCacheTest, FailureIsAnnouncedPendsUntilCollectedAndIsNotRetried)
 {
     struct Listener : juce::ChangeListener

@@ -20,6 +20,14 @@ protected:
     {
         WhitePanel() { setSize (600, 400); }
         void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::white); }
+
+        bool keyPressed (const juce::KeyPress&) override
+        {
+            ++keysReceived;
+            return true;
+        }
+
+        int keysReceived = 0;
     };
 
     Dialog()
@@ -83,6 +91,51 @@ TEST_F (Dialog, OnlyALeftClickOutsideTheBodyClosesOneThatAsksForIt)
     click ({ modal, 5, 5 });
     EXPECT_EQ (results, (Results { shown, clickedOutside }));
     EXPECT_EQ (about.getParentComponent(), nullptr);
+}
+
+TEST_F (Dialog, ReturnAndEscapeAnswerItAsItsButtonsWouldAndNoKeyGetsPast)
+{
+    using namespace ModalFlags;
+
+    struct KeyCase
+    {
+        const char* dialog;
+        int flags;
+        int key;
+        Results expected; // after shown; none leaves the dialog open
+    };
+
+    const KeyCase cases[] {
+        { "question", okButton | cancelButton, juce::KeyPress::returnKey, { ok } },
+        { "question", okButton | cancelButton, juce::KeyPress::escapeKey, { cancel } },
+        { "message", okButton, juce::KeyPress::returnKey, { ok } },
+        { "message", okButton, juce::KeyPress::escapeKey, { ok } },
+        { "message while busy", okButton | okDisabled, juce::KeyPress::returnKey, {} },
+        { "message while busy", okButton | okDisabled, juce::KeyPress::escapeKey, {} },
+        { "question while busy", okButton | cancelButton | okDisabled, juce::KeyPress::returnKey, {} },
+        { "only Cancel", cancelButton, juce::KeyPress::returnKey, { cancel } },
+        { "credits", closeOnClickOutside | contentFillsBody, juce::KeyPress::escapeKey, { clickedOutside } },
+        { "credits", closeOnClickOutside | contentFillsBody, juce::KeyPress::returnKey, {} },
+        { "question", okButton | cancelButton, juce::KeyPress::deleteKey, {} },
+        { "question", okButton | cancelButton, 'z', {} },
+    };
+
+    for (const auto& [dialog, flags, key, expected] : cases)
+    {
+        SCOPED_TRACE (juce::String (dialog) + ", key " + juce::String (key));
+        show ({ .flags = flags, .noFade = true });
+        pressKey (key);
+
+        Results all { shown };
+        all.insert (all.end(), expected.begin(), expected.end());
+        EXPECT_EQ (results, all);
+        EXPECT_EQ (modal.isVisible(), expected.empty());
+        modal.close();
+    }
+
+    EXPECT_EQ (panel.keysReceived, 0);
+    pressKey ('z');
+    EXPECT_EQ (panel.keysReceived, 1);
 }
 
 TEST_F (Dialog, KeepsItsLastSizeAndGrowsWithItsTextUpToTheWindow)

@@ -83,7 +83,8 @@ void PresetControls::savePreset (bool exportBundle)
 
 void PresetControls::addOptionsMenuItems (juce::PopupMenu& menu)
 {
-    menu.addItem ("Clear all preview steps", hwk::whileAlive (editor, [this] { clearPreviewSteps(); }));
+    menu.addItem ("Clear all preview steps",
+                  hwk::whileAlive (editor, [this] { processor.getController().clearPreviewSteps(); }));
     menu.addSubMenu ("Themes", createThemesMenu());
 }
 
@@ -105,12 +106,6 @@ juce::PopupMenu PresetControls::createThemesMenu()
     }
 
     return menu;
-}
-
-void PresetControls::clearPreviewSteps()
-{
-    for (const auto list : allLists)
-        processor.getController().setPreviewStep (list, -1);
 }
 
 void PresetControls::saveSkinAsDefault()

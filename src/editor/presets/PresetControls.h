@@ -30,7 +30,6 @@ private:
 
     void addOptionsMenuItems (juce::PopupMenu&);
     juce::PopupMenu createThemesMenu();
-    void clearPreviewSteps();
     void saveSkinAsDefault();
 
     hwk::Legacy::AudioProcessorEditorWithModals& editor;

@@ -76,11 +76,14 @@ void PresetsWidget::step (int direction)
     if (! juce::isPositiveAndBelow (index + direction, order.size()))
         return;
 
+    // One that fails to load is passed over, or the arrows could never reach the presets beyond it. The bar goes on
+    // naming the preset that is loaded.
     if (const auto preset = order[(size_t) (index + direction)]; library.load (preset))
-    {
         selectPreset (preset);
-        processor.presetIndex = index;
-    }
+    else
+        index += direction;
+
+    processor.presetIndex = index;
 }
 
 void PresetsWidget::showFactoryMenu()

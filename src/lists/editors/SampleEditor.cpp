@@ -63,14 +63,17 @@ void SampleEditor::setLightKnobs (bool light)
 
 void SampleEditor::refresh()
 {
-    if (! controller.isRowSelected (getCurrentRow(), list))
+    if (! isSingleSelection() && ! isMultipleSelection())
         forgetCurrentRow();
 
-    const auto row = getCurrentRow();
+    // The waveform stays on the row last shown alone, but once that row has left the selection the controls work on
+    // the rows that are in it.
+    const auto shownRow = getCurrentRow();
+    const auto row = controller.isRowSelected (shownRow, list) ? shownRow : -1;
     const auto step = controller.getSelectedSampleStep();
     const auto showsSingleRow = isSingleSelection() && ! step.loadError;
 
-    waveform.showRow (row);
+    waveform.showRow (shownRow);
     followRule.showRow (row);
     length.showRow (row);
     playMode.showRow (row);

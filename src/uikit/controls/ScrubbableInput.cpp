@@ -45,7 +45,7 @@ void ScrubbableInput::mouseDown (const juce::MouseEvent& event)
     }
     else
     {
-        lastY = event.position.y;
+        lastY = getTravelY (event);
         dragValue = getValue();
         startTimer (scrubRepaintMilliseconds);
     }
@@ -59,8 +59,9 @@ void ScrubbableInput::mouseDrag (const juce::MouseEvent& event)
     if (! isEnabled() || ! isTimerRunning() || ! event.mods.isLeftButtonDown())
         return;
 
-    dragValue = clampToRange (dragValue + (lastY - event.position.y) / pixelsPerUnit);
-    lastY = event.position.y;
+    const auto y = getTravelY (event);
+    dragValue = clampToRange (dragValue + (lastY - y) / pixelsPerUnit);
+    lastY = y;
     setValue (event.mods.isShiftDown() ? clampToRange (std::round (dragValue)) : dragValue);
 }
 
@@ -167,6 +168,12 @@ void ScrubbableInput::updateCursor()
 juce::Justification ScrubbableInput::getJustification() const
 {
     return compact ? juce::Justification::centred : juce::Justification::centredLeft;
+}
+
+float ScrubbableInput::getTravelY (const juce::MouseEvent& event) const
+{
+    // On the screen, since an owner may draw the field scaled.
+    return localPointToGlobal (event.position).y;
 }
 
 float ScrubbableInput::clampToRange (float value) const

@@ -31,8 +31,8 @@ public:
     std::function<void()> onValueCommitted, onDragStart, onDragEnd;
 
     float minimum = 0.0f, maximum = 1.0f;
-    float step = 1.0f; ///< of one wheel notch
-    float pixelsPerUnit = 25.0f;
+    float step = 1.0f;           ///< of one wheel notch
+    float pixelsPerUnit = 25.0f; ///< of vertical mouse travel on the screen
     float defaultValue = 0.0f;
     bool resetOnAltClick = false;
 
@@ -64,6 +64,7 @@ private:
     void fitWidthTo (const juce::String& text);
     void updateCursor();
     juce::Justification getJustification() const;
+    float getTravelY (const juce::MouseEvent&) const;
     float clampToRange (float value) const;
 
     juce::TextEditor textEditor;
@@ -71,7 +72,7 @@ private:
     const int fieldWidth;
     const bool compact;
     bool editing = false, dragging = false;
-    float lastY = 0.0f;
+    float lastY = 0.0f;     ///< on the screen
     float dragValue = 0.0f; ///< keeps its fraction while Shift rounds what is sent
 };
 } // namespace hwk

@@ -30,6 +30,17 @@ Modal::Modal() : fadeStep (numFadeSteps)
 
     okButton.onClick = [this] { finish (results::ok); };
     cancelButton.onClick = [this] { finish (results::cancel); };
+
+    // The keys are the dialog's, whichever button was clicked last.
+    setWantsKeyboardFocus (true);
+    okButton.setWantsKeyboardFocus (false);
+    cancelButton.setWantsKeyboardFocus (false);
+    juce::Desktop::getInstance().addFocusChangeListener (this);
+}
+
+Modal::~Modal()
+{
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
 }
 
 void Modal::show (const Parameters& parameters)
@@ -59,6 +70,9 @@ void Modal::show (const Parameters& parameters)
     setVisible (true);
     resized();
     repaint();
+
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 void Modal::close()
@@ -85,6 +99,41 @@ void Modal::mouseUp (const juce::MouseEvent& event)
     if (body.hasAny (ModalFlags::closeOnClickOutside) && event.mods.isLeftButtonDown()
         && ! body.getBounds().contains (event.getPosition()))
         finish (results::clickedOutside);
+}
+
+void Modal::globalFocusChanged (juce::Component* focused)
+{
+    const auto* window = getParentComponent();
+    const auto isBehind = focused != nullptr && window != nullptr && ! isParentOf (focused) && focused != this
+                          && (focused == window || window->isParentOf (focused));
+
+    if (isShowing() && isBehind)
+        grabKeyboardFocus();
+}
+
+bool Modal::keyPressed (const juce::KeyPress& key)
+{
+    const auto onlyButton = okButton.isVisible() != cancelButton.isVisible();
+    const auto shownButton = okButton.isVisible() ? results::ok : results::cancel;
+
+    if (key == juce::KeyPress::returnKey && (okButton.isVisible() || onlyButton))
+        press (shownButton);
+    else if (key == juce::KeyPress::escapeKey && cancelButton.isVisible())
+        press (results::cancel);
+    else if (key == juce::KeyPress::escapeKey && body.hasAny (ModalFlags::closeOnClickOutside))
+        finish (results::clickedOutside);
+    else if (key == juce::KeyPress::escapeKey && onlyButton)
+        press (shownButton);
+
+    return true;
+}
+
+void Modal::press (results button)
+{
+    const juce::Button& shown = button == results::ok ? static_cast<juce::Button&> (okButton) : cancelButton;
+
+    if (shown.isEnabled())
+        finish (button);
 }
 
 void Modal::paint (juce::Graphics& g)

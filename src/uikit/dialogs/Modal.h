@@ -9,8 +9,12 @@ namespace hwk
 {
 /** A dialog inside the window: it covers the window with a blurred, darkened picture of it and shows a centred body.
     The owner adds it as a hidden child and keeps it as large as the window.
+
+    While it shows it has the keyboard, and no key reaches the window behind it. Return presses OK, or the only
+    button; Escape presses Cancel, or closes the dialog as a click outside it would, or presses its only button.
+    The keyboard comes back to it from the window behind, as when an X11 window manager has handed it there late.
 */
-class Modal final : public juce::Component, private juce::Timer
+class Modal final : public juce::Component, private juce::Timer, private juce::FocusChangeListener
 {
 public:
     enum class results
@@ -33,6 +37,7 @@ public:
     };
 
     Modal();
+    ~Modal() override;
 
     /** Optional. Closing forgets it, so set it before each `show`. */
     std::function<void (results, Modal*)> onResult;
@@ -44,14 +49,17 @@ public:
     void setOKEnabled (bool enabled) { okButton.setEnabled (enabled); }
 
     void mouseUp (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
     void timerCallback() override;
+    void globalFocusChanged (juce::Component* focused) override;
 
     void startFade();
     void finish (results);
+    void press (results button); ///< ok or cancel, as a click on that button would
     void placeButtons();
     void buildShadow();
 
