@@ -46,6 +46,35 @@ juce::String patched (const juce::String& source, const juce::String& name, int 
     return writeBytes (name, bytes);
 }
 
+/** The tones as an AIFF file with three markers and two comments, one of each without text. */
+juce::MemoryBlock aiffWithMarkersAndComments()
+{
+    const std::map<juce::String, juce::String> fields {
+        { "NumCuePoints", "3" },        { "Cue0Identifier", "1" },      { "Cue0Offset", "100" },
+        { "Cue1Identifier", "2" },      { "Cue1Offset", "3200" },       { "Cue2Identifier", "3" },
+        { "NumCueLabels", "2" },        { "CueLabel0Identifier", "1" }, { "CueLabel0Text", "Hit" },
+        { "CueLabel1Identifier", "2" }, { "CueLabel1Text", "" },        { "NumCueNotes", "2" },
+        { "CueNote0Text", "Take 3" },   { "CueNote1Text", "" },
+    };
+    juce::StringPairArray metadata;
+    metadata.addMap (fields);
+
+    juce::AiffAudioFormat aiff;
+    juce::MemoryBlock bytes;
+
+    {
+        const std::unique_ptr<juce::AudioFormatReader> tones (
+            aiff.createReaderFor (fixture ("tones.aiff").createInputStream().release(), true));
+        const std::unique_ptr<juce::AudioFormatWriter> writer (
+            aiff.createWriterFor (new juce::MemoryOutputStream (bytes, false), 32000.0, 2, 16, metadata, 0));
+
+        if (tones == nullptr || writer == nullptr || ! writer->writeFromAudioReader (*tones, 0, tones->lengthInSamples))
+            ADD_FAILURE() << "the tones could not be written as AIFF";
+    } // the writer completes the header as it goes
+
+    return bytes;
+}
+
 /** The amplitude of one frequency in 0.1 s from the middle of a fixture. */
 double levelAt (const AudioData& data, int channel, double hz)
 {
@@ -114,39 +143,6 @@ TEST_F (SampleCacheTest, PathsWithEqualHashesKeepTheirOwnSounds)
     EXPECT_EQ (load (second)->getNumFrames(), 20);
     EXPECT_EQ (load (second)->getKey(), cache.getKey (second));
     EXPECT_EQ (load (scratchFolder().getFullPathName() + "/other/../Aa.wav"), load (first));
-}
-
-TEST_F (SampleCacheTest, AiffMarkersAndCommentsThatFitTheirChunksStillLoad)
-{
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    const std::unique_ptr<juce::AudioFormatReader> tones (formats.createReaderFor (fixture ("tones.aiff")));
-    ASSERT_NE (tones, nullptr);
-
-    // Three markers and two comments, one of each without text: 8 bytes of a record and the text's.
-    const std::map<juce::String, juce::String> fields {
-        { "NumCuePoints", "3" },        { "Cue0Identifier", "1" },      { "Cue0Offset", "100" },
-        { "Cue1Identifier", "2" },      { "Cue1Offset", "3200" },       { "Cue2Identifier", "3" },
-        { "NumCueLabels", "2" },        { "CueLabel0Identifier", "1" }, { "CueLabel0Text", "Hit" },
-        { "CueLabel1Identifier", "2" }, { "CueLabel1Text", "" },        { "NumCueNotes", "2" },
-        { "CueNote0Text", "Take 3" },   { "CueNote1Text", "" },
-    };
-    juce::StringPairArray metadata;
-    metadata.addMap (fields);
-
-    const auto file = scratchFolder().getChildFile ("markers.aiff");
-    {
-        juce::AiffAudioFormat aiff;
-        std::unique_ptr<juce::AudioFormatWriter> writer (
-            aiff.createWriterFor (new juce::FileOutputStream (file), 32000.0, 2, 16, metadata, 0));
-        ASSERT_NE (writer, nullptr);
-        ASSERT_TRUE (writer->writeFromAudioReader (*tones, 0, tones->lengthInSamples));
-    }
-
-    const auto data = load (file.getFullPathName());
-    ASSERT_TRUE (data->isReady());
-    EXPECT_EQ (data->getNumFrames(), 6400);
-    EXPECT_NEAR (levelAt (*data, 0, 500.0), 0.5, 0.04);
 }
 
 TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
@@ -235,6 +231,7 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
           mp3Frames },
         { "with a cue.wav", withCue, 6400 },
         { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 6400 },
+        { "markers and comments.aiff", aiffWithMarkersAndComments(), 6400 },
     };
 
     for (const auto& [name, bytes, frames] : cases)
