@@ -4,6 +4,7 @@
 
 #include "samples/AudioLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #ifndef ZENTROVA_FUZZ_EXTENSION
@@ -21,10 +22,14 @@ void checkPublished (const zv::AudioData& data)
     if (buffer.getNumChannels() != zv::AudioData::numChannels || data.getSampleRate() < 1)
         zv::fuzz::fail ("a ready sample has two channels and a rate of at least 1 Hz");
 
+    // Through plain pointers, since a file may hold millions of frames of silence.
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            if (! std::isfinite (buffer.getSample (channel, i)))
-                zv::fuzz::fail ("a ready sample holds finite samples");
+    {
+        const auto* const samples = buffer.getReadPointer (channel);
+
+        if (! std::all_of (samples, samples + buffer.getNumSamples(), [] (float x) { return std::isfinite (x); }))
+            zv::fuzz::fail ("a ready sample holds finite samples");
+    }
 }
 } // namespace
 
