@@ -30,6 +30,6 @@ FilterStepValues FilterListState::getStep (int row) const
 {
     const juce::ScopedLock lock (documentLock);
     return { getEnvelope (row), getFilterType (row), getFilterCutoff (row), get (row, IDs::filter_res, 0.0),
-             get (row, IDs::filter_env_amount, 0.0) };
+             getFilterEnvAmount (row) };
 }
 } // namespace zv

@@ -16,7 +16,8 @@ public:
     FilterStepValues getStep (int row) const;
     FilterType getFilterType (int row) const { return get (row, IDs::filter_type, FilterType::off); }
     double getFilterCutoff (int row) const { return get (row, IDs::filter_cutoff, 70.0); }
-    double getFilterEnvAmount (int row) const { return get (row, IDs::filter_env_amount, 1.0); }
+    // A row without an amount plays no envelope, and shows and edits as one that has 0.
+    double getFilterEnvAmount (int row) const { return get (row, IDs::filter_env_amount, 0.0); }
 
     void setFilterType (int row, FilterType type) { set (row, IDs::filter_type, type); }
     void setFilterCutoff (int row, double cutoff) { set (row, IDs::filter_cutoff, cutoff); }

@@ -27,6 +27,6 @@ void PitchListState::addRow (int position)
 PitchStepValues PitchListState::getStep (int row) const
 {
     const juce::ScopedLock lock (documentLock);
-    return { getEnvelope (row), get (row, IDs::pitch, 60.0), get (row, IDs::pitch_env_amount, 0.0) };
+    return { getEnvelope (row), get (row, IDs::pitch, 60.0), getPitchEnvAmount (row) };
 }
 } // namespace zv

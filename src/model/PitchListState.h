@@ -14,7 +14,8 @@ public:
     void addRow (int position);
 
     PitchStepValues getStep (int row) const;
-    double getPitchEnvAmount (int row) const { return get (row, IDs::pitch_env_amount, 1.0); }
+    // A row without an amount plays no envelope, and shows and edits as one that has 0.
+    double getPitchEnvAmount (int row) const { return get (row, IDs::pitch_env_amount, 0.0); }
 
     void setPitch (int row, double note) { set (row, IDs::pitch, note); }
     void setPitchEnvAmount (int row, double amount) { set (row, IDs::pitch_env_amount, amount); }

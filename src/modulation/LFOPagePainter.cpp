@@ -10,6 +10,11 @@ namespace
 using Shape = hwk::Legacy::LFO::Shape;
 
 constexpr double iconSpacing = 30.0;
+
+// The values at the ends of the knobs' scales are two thirds the size of the controls' names, which a skin may
+// enlarge, yet no larger than the largest window needs. They shrink with the window only down to a size that can
+// still be read, unless the names are smaller still.
+constexpr float scaleLabelsToNames = 8.0f / 12.0f, smallestScaleLabelPoints = 6.5f, largestScaleLabelPoints = 10.0f;
 } // namespace
 
 LFOPagePainter::LFOPagePainter (juce::Graphics& graphics, const hwk::LayoutHelperWrapper& skin, const WaveTables& waves,
@@ -74,7 +79,10 @@ void LFOPagePainter::drawKnobScales (const Page& page)
     drawKnobMarkers (slewAndOffset.a, slewAndOffset.b, false);
     drawKnobMarkers (slewAndOffset.c, slewAndOffset.d, true);
 
-    g.setFont (hwk::Fonts::semiBold().withPointHeight (8.0f * floatScale));
+    const auto names = getNameFont();
+    const auto smallest = std::min (smallestScaleLabelPoints, names.getHeightInPoints());
+    const auto points = std::max (std::min (scaleLabelsToNames * names.getHeight(), largestScaleLabelPoints), smallest);
+    g.setFont (hwk::Fonts::semiBold().withPointHeight (points));
     drawEndLabels ("LFOPercentLabelPos", "-100%", "100%");
     drawEndLabels ("LFOOffsetMarkerLabelPos", "-100%", "100%");
     drawEndLabels ("LFOSlewMarkerLabelPos", "0s", "1.13s");
@@ -82,7 +90,7 @@ void LFOPagePainter::drawKnobScales (const Page& page)
     if (page.isSynced)
         drawSyncScale (juce::Point (amountAndSpeed.c, amountAndSpeed.d).toFloat());
     else
-        drawEndLabels ("LFOHzLabelPos", "0Hz", juce::String (page.maxSpeedHz, 0) + "Hz", 50);
+        drawEndLabels ("LFOHzLabelPos", "0Hz", juce::String (page.maxSpeedHz, 0) + "Hz");
 }
 
 void LFOPagePainter::drawKnobMarkers (int x, int y, bool hasCentreMark)
@@ -103,12 +111,13 @@ void LFOPagePainter::drawMark (juce::Point<float> centre, float radiansFromDown)
     g.drawLine ({ centre * floatScale, tip * floatScale }, 2.5f * floatScale);
 }
 
-void LFOPagePainter::drawEndLabels (const char* entry, const juce::String& low, const juce::String& high,
-                                    int highWidthPixels)
+void LFOPagePainter::drawEndLabels (const char* entry, const juce::String& low, const juce::String& high)
 {
+    // Each value starts at its place and takes the room it needs, so none is ever cut short.
     const auto labels = layout.getPosition (entry);
-    drawText (low, labels.a, labels.b, 30, 20);
-    drawText (high, labels.c, labels.b, highWidthPixels, 20);
+
+    for (const auto& [text, x] : { std::pair (low, labels.a), std::pair (high, labels.c) })
+        g.drawText (text, pixels (x), pixels (labels.b), 100, 20, juce::Justification::topLeft, false);
 }
 
 void LFOPagePainter::drawSyncScale (juce::Point<float> centre)
@@ -156,8 +165,7 @@ void LFOPagePainter::drawNames (int shapeIndex)
     const auto unipolar = layout.getPosition ("LFOUniPolarLabelPos");
     const auto shape = layout.getPosition ("LFOShapeNamePos");
 
-    const auto fontHeight = juce::jlimit (0.1, 10000.0, layout.getValue ("LFOLabelSize") * scale);
-    g.setFont (hwk::Fonts::regular().withHeight ((float) fontHeight));
+    g.setFont (getNameFont());
     drawText ("Amount", amountAndSpeed.a, amountAndSpeed.b, 70, 10);
     drawText ("Speed", amountAndSpeed.c, amountAndSpeed.d, 70, 10);
     drawText ("Sync", syncAndReset.a, syncAndReset.b, 70, 10);
@@ -170,6 +178,12 @@ void LFOPagePainter::drawNames (int shapeIndex)
 
     if (juce::isPositiveAndBelow (shapeIndex, numShapes))
         drawText (shapeNames[shapeIndex], shape.a, shape.b, pixels (70), pixels (10));
+}
+
+juce::Font LFOPagePainter::getNameFont() const
+{
+    const auto fontHeight = juce::jlimit (0.1, 10000.0, layout.getValue ("LFOLabelSize") * scale);
+    return hwk::Fonts::regular().withHeight ((float) fontHeight);
 }
 
 void LFOPagePainter::drawText (const juce::String& text, int x, int y, int widthPixels, int heightPixels)

@@ -38,10 +38,11 @@ private:
     void drawKnobScales (const Page& page);
     void drawKnobMarkers (int x, int y, bool hasCentreMark);
     void drawMark (juce::Point<float> centre, float radiansFromDown);
-    void drawEndLabels (const char* entry, const juce::String& low, const juce::String& high, int highWidthPixels = 30);
+    void drawEndLabels (const char* entry, const juce::String& low, const juce::String& high);
     void drawSyncScale (juce::Point<float> centre);
     void drawDashedArc (juce::Point<float> centre, float fromRadians, float toRadians);
     void drawNames (int shapeIndex);
+    juce::Font getNameFont() const;
     void drawText (const juce::String& text, int x, int y, int widthPixels, int heightPixels);
     void drawShapeIcon (int shapeIndex, int phase, bool isSelected);
     void drawWave (juce::Rectangle<int> icon, hwk::Legacy::LFO::Shape shape, int phase);

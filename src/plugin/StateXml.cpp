@@ -234,6 +234,29 @@ juce::ValueTree toParameterTree (const juce::XmlElement& root)
     return tree;
 }
 
+void setParameterValue (juce::XmlElement& root, const juce::String& parameterID, float value)
+{
+    juce::XmlElement* entry = nullptr;
+
+    for (auto* parameter : root.getChildWithTagNameIterator ("PARAM"))
+    {
+        if (parameter->getStringAttribute ("id") == parameterID)
+        {
+            entry = parameter;
+            break;
+        }
+    }
+
+    if (entry == nullptr)
+    {
+        entry = new juce::XmlElement ("PARAM");
+        entry->setAttribute ("id", parameterID);
+        root.insertChildElement (entry, 0);
+    }
+
+    entry->setAttribute ("value", juce::String (value));
+}
+
 juce::String withoutParameterValue (const juce::String& text, const juce::String& parameterID)
 {
     const auto opening = "<PARAM id=\"" + parameterID + "\" value=\"";

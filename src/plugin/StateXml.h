@@ -34,6 +34,9 @@ void takeLists (juce::XmlElement& root, Controller& controller);
 /** The document as the parameter tree's state. A parameter whose value is no finite number takes its default. */
 juce::ValueTree toParameterTree (const juce::XmlElement& root);
 
+/** Gives the first entry of a parameter that value, or adds an entry when there is none. */
+void setParameterValue (juce::XmlElement& root, const juce::String& parameterID, float value);
+
 /** A state text as this processor writes it, with the stored value of one parameter taken out. */
 juce::String withoutParameterValue (const juce::String& text, const juce::String& parameterID);
 } // namespace zv::stateXml

@@ -194,8 +194,8 @@ bool ZentrovaAudioProcessor::loadPreset (const juce::String& xmlText, bool clear
     controller.resetPanelRequest();
     controller.getSelection().clear();
 
-    if (auto* const gain = state->getChildByAttribute ("id", player.parameters.gain->paramID))
-        gain->setAttribute ("value", juce::String (player.parameters.gain->get()));
+    // Whatever the text holds, or leaves out, the master gain stays where the user has it.
+    zv::stateXml::setParameterValue (*state, player.parameters.gain->paramID, player.parameters.gain->get());
 
     restoreStateXml (*state);
     player.requestReset(); // only now, or a block during the load would spend it on the old lists

@@ -22,13 +22,20 @@ bool fitsInMemory (juce::int64 frames)
     return frames >= 0 && (double) frames <= maxInt && megabytes <= juce::SystemStats::getMemorySizeInMegabytes() / 2;
 }
 
-/** A file cut short still loads, with silence for its missing end, but a header alone cannot claim gigabytes. */
-bool claimsFarMoreThanItHolds (const juce::File& file, juce::int64 frames, bool isCompressed)
+/** The most frames that the file's bytes can fill, whatever its header claims. */
+juce::int64 framesItCanHold (const juce::File& file, const juce::AudioFormatReader& reader, bool isCompressed)
+{
+    constexpr juce::int64 maxPackedFramesPerByte = 2048; // more than encoders reach on pure silence
+    const auto bytesPerFrame = std::max<juce::int64> ((juce::int64) reader.numChannels * reader.bitsPerSample / 8, 1);
+
+    return isCompressed ? file.getSize() * maxPackedFramesPerByte : file.getSize() / bytesPerFrame;
+}
+
+/** A WAV or AIFF file cut short still loads the frames that it holds, but a header alone cannot claim gigabytes. */
+bool claimsFarMoreThanItHolds (juce::int64 frames, juce::int64 framesItHolds, bool isCompressed)
 {
     constexpr juce::int64 maxMissingFrames = 1 << 24;
-    constexpr juce::int64 maxPackedFramesPerByte = 2048; // more than encoders reach on pure silence
-
-    return frames > file.getSize() * (isCompressed ? maxPackedFramesPerByte : 1) + maxMissingFrames;
+    return frames > framesItHolds + (isCompressed ? 0 : maxMissingFrames);
 }
 
 bool hasUsableRate (const juce::AudioFormatReader& reader)
@@ -122,9 +129,10 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
 
         openedRateHz = (int) reader->sampleRate;
 
-        const auto frames = reader->lengthInSamples;
+        const auto framesItHolds = framesItCanHold (*file, *reader, isCompressed);
+        const auto frames = std::min (reader->lengthInSamples, framesItHolds);
 
-        if (! fitsInMemory (frames) || claimsFarMoreThanItHolds (*file, frames, isCompressed))
+        if (claimsFarMoreThanItHolds (reader->lengthInSamples, framesItHolds, isCompressed) || ! fitsInMemory (frames))
             return false;
 
         buffer.setSize (AudioData::numChannels, (int) frames);

@@ -303,6 +303,32 @@ TEST_F (Presets, TheOptionsMenuCanOfferPresetsToo)
     EXPECT_EQ (barText(), "Init :: Default");
 }
 
+TEST_F (Presets, EveryLoadKeepsTheMasterGain)
+{
+    // Factory presets store no master gain; a file saved here stores its own.
+    writePreset (factoryFile ("Pads/Air.xml"), R"(<PARAM id="delay_send" value="30"/>)");
+    writePreset (userFile ("Loud.xml"), R"(<PARAM id="gain" value="0"/><PARAM id="delay_send" value="10"/>)");
+    reopen();
+
+    auto& parameters = processor.getPlayer().parameters;
+    *parameters.gain = -24.0f;
+
+    clickButton (factoryButton);
+    chooseFromSubMenu ({ "Pads" }, "Air");
+    EXPECT_NEAR (parameters.delay_send->get(), 30.0f, 1e-4f);
+    EXPECT_NEAR (parameters.gain->get(), -24.0f, 1e-4f);
+
+    clickButton (factoryButton);
+    chooseFromSubMenu ({ "User presets" }, "Loud");
+    EXPECT_NEAR (parameters.delay_send->get(), 10.0f, 1e-4f);
+    EXPECT_NEAR (parameters.gain->get(), -24.0f, 1e-4f);
+
+    clickButton (factoryButton);
+    chooseFromMenu ("Default");
+    EXPECT_NEAR (parameters.delay_send->get(), 0.0f, 1e-4f);
+    EXPECT_NEAR (parameters.gain->get(), -24.0f, 1e-4f);
+}
+
 TEST_F (Presets, ABarWithoutHandlersUsesPlainDialogs)
 {
     PresetLibrary library (processor, editor());

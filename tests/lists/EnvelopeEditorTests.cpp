@@ -197,6 +197,26 @@ TEST_F (EnvelopeEditors, FilterControlsWriteTheirOwnValues)
     EXPECT_EQ (bubbleText ("Amount", 0.25), "+25.0%");
 }
 
+TEST_F (EnvelopeEditors, TheFilterTypesAreNamedInTheColourOfTheirTicks)
+{
+    openList (ListType::filter);
+    const auto lines = layout->getSkinColour ("ColourUILines");
+    ASSERT_GT (layout->getSkinColour ("ColourWhite").getBrightness(), lines.getBrightness() + 0.1f);
+
+    // "HP" to "Off" stand right of their ticks, between y 290 and 343.
+    const auto picture = takePicture (panel).getClippedImage ({ 685, 288, 30, 58 });
+    auto brightest = juce::Colours::black;
+
+    for (int y = 0; y < picture.getHeight(); ++y)
+        for (int x = 0; x < picture.getWidth(); ++x)
+            if (picture.getPixelAt (x, y).getBrightness() > brightest.getBrightness())
+                brightest = picture.getPixelAt (x, y);
+
+    // The thin strokes of the letters are a little darker than the colour itself.
+    EXPECT_LE (brightest.getBrightness(), lines.getBrightness() + 0.01f) << brightest.toString();
+    EXPECT_GT (brightest.getBrightness(), lines.getBrightness() - 0.1f) << brightest.toString();
+}
+
 TEST_F (EnvelopeEditors, PitchControlsReachEverySelectedRow)
 {
     auto& state = dynamic_cast<PitchListState&> (openList (ListType::pitch));

@@ -103,6 +103,32 @@ TEST (ValueCells, DragWheelAndAltClick)
     EXPECT_NEAR (filters.getFilterCutoff (0), 68.0, 1.0e-4);
 }
 
+/** A row that stores no amount plays none, so its cell shows none and a drag starts from there. */
+template <typename List>
+void expectMissingAmountReadsAsNone (const juce::Identifier& attribute, int pixelsForHalf)
+{
+    ShownList<List> shown (2);
+    auto row = shown.state.getTree().getChild (1);
+    row.setProperty (attribute, 0.4, nullptr);
+    deliverMessages();
+    EXPECT_EQ (textOf (shown.cell (1, "Env.")), "40%");
+
+    row.removeProperty (attribute, nullptr);
+    deliverMessages();
+    auto& amount = shown.cell (1, "Env.");
+    EXPECT_EQ (textOf (amount), "0%");
+    EXPECT_FALSE (row.hasProperty (attribute));
+
+    drag (inputOf (amount), { 0, -pixelsForHalf });
+    EXPECT_NEAR ((double) row[attribute], 0.5, 1.0e-5);
+}
+
+TEST (ValueCells, AnEnvelopeAmountThatIsNotStoredShowsAndDragsFromNone)
+{
+    expectMissingAmountReadsAsNone<FilterList> ("filter_env_amount", 75);
+    expectMissingAmountReadsAsNone<PitchList> ("pitch_env_amount", 33);
+}
+
 TEST (ValueCells, DragsTravelTheSameOnTheScreenAtEverySize)
 {
     for (const auto scale : { 1.0f, 0.666f, 0.5f })

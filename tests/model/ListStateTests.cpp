@@ -132,7 +132,7 @@ TEST_F (ListStateTest, ALoadedTreeReplacesEverythingAndItsOddValuesAreSafe)
     EXPECT_EQ (pitch.getStep (0).hold, 0.0);
     EXPECT_EQ (pitch.getStep (1).decay, 0.01);
     EXPECT_EQ (pitch.getStep (1).envAmount, 0.0);
-    EXPECT_EQ (pitch.getPitchEnvAmount (1), 1.0);
+    EXPECT_EQ (pitch.getPitchEnvAmount (1), 0.0);
 
     pitch.addRow (-1);
     EXPECT_EQ (idsOf (pitch), (std::vector { 2147483647, 1, 2 }));

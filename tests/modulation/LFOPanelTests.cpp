@@ -1,4 +1,5 @@
 #include "modulation/LFOControls.h"
+#include "modulation/LFOPagePainter.h"
 #include "support/AudioFiles.h"
 #include "support/Messages.h"
 #include "support/Scratch.h"
@@ -54,6 +55,73 @@ float readMeter (LFOvisualisation& meter)
     return 2.0f * (float) lit / (float) length;
 }
 } // namespace
+
+/** The parts of a band of a picture that hold ink, apart where at least `gap` blank columns lie between them. */
+std::vector<juce::Rectangle<int>> inkedRuns (const juce::Image& picture, juce::Rectangle<int> band, int gap)
+{
+    std::vector<juce::Rectangle<int>> runs;
+    auto blankColumns = gap;
+
+    for (int x = band.getX(); x < band.getRight(); ++x)
+    {
+        juce::Range<int> inked;
+
+        for (int y = band.getY(); y < band.getBottom(); ++y)
+            if (picture.getPixelAt (x, y).getAlpha() > 64)
+                inked = inked.isEmpty() ? juce::Range (y, y + 1) : inked.getUnionWith (y);
+
+        if (inked.isEmpty())
+        {
+            ++blankColumns;
+            continue;
+        }
+
+        const juce::Rectangle column (x, inked.getStart(), 1, inked.getLength());
+
+        if (blankColumns < gap)
+            runs.back() = runs.back().getUnion (column);
+        else
+            runs.push_back (column);
+
+        blankColumns = 0;
+    }
+
+    return runs;
+}
+
+TEST (LFOPage, TheValuesOfTheScalesCanBeReadAndStandApartAtEverySize)
+{
+    installSkins();
+    const auto layout = hwk::LayoutHelperWrapper::getInstance();
+    const auto tables = hwk::Legacy::LFO::LookUpTables::getInstance();
+
+    for (const juce::String skin : { "Default", "Light" })
+    {
+        layout->loadSkin (skin);
+
+        for (const auto scale : { 0.5, 0.666, 1.0 })
+        {
+            for (const auto isSynced : { false, true })
+            {
+                SCOPED_TRACE (skin + " " + juce::String (scale) + (isSynced ? " synced" : " free"));
+                juce::Image picture (juce::Image::ARGB, (int) (600 * scale), (int) (240 * scale), true);
+                juce::Graphics g (picture);
+                LFOPagePainter (g, *layout, *tables, scale).paint ({ isSynced, 20.0, 0, 0 });
+
+                // The values lie in a row between the knobs' marks and their names, left of the shape icons.
+                const auto top = (int) (layout->getPosition ("LFOPercentLabelPos").b * scale) + 1;
+                const auto names = (int) (layout->getPosition ("LFOAmountSpeedLabelPos").b * scale);
+                const auto icons = (int) (layout->getPosition ("LFOIconsPos").a * scale) - 2;
+                const auto values = inkedRuns (picture, { 0, top, icons, names + 1 - top }, 3);
+                ASSERT_EQ (values.size(), 8U);
+
+                // A digit's ink, over and above the faint edges of its letters.
+                for (const auto& value : values)
+                    EXPECT_GE (value.getHeight(), 4) << value.toString();
+            }
+        }
+    }
+}
 
 TEST (LFOPanel, EveryControlMovesItsOwnParameterAndNoOther)
 {

@@ -37,13 +37,19 @@ juce::String writeBytes (const juce::String& name, const juce::MemoryBlock& byte
     return file.getFullPathName();
 }
 
-/** A copy of a fixture with some of its bytes overwritten. */
-juce::String patched (const juce::String& source, const juce::String& name, int offset, std::vector<juce::uint8> patch)
+/** A fixture with some of its bytes overwritten. */
+juce::MemoryBlock patchedBytes (const juce::String& source, int offset, std::vector<juce::uint8> patch)
 {
     juce::MemoryBlock bytes;
     fixture (source).loadFileAsData (bytes);
     bytes.copyFrom (patch.data(), offset, patch.size());
-    return writeBytes (name, bytes);
+    return bytes;
+}
+
+/** The same as a file. */
+juce::String patched (const juce::String& source, const juce::String& name, int offset, std::vector<juce::uint8> patch)
+{
+    return writeBytes (name, patchedBytes (source, offset, std::move (patch)));
 }
 
 /** The tones as an AIFF file with three markers and two comments, one of each without text. */
@@ -147,6 +153,14 @@ TEST_F (SampleCacheTest, PathsWithEqualHashesKeepTheirOwnSounds)
 
 TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 {
+    // An instrument chunk after the audio that claims 4 GiB, which the reader would allocate, in a FORM grown to hold
+    // it.
+    auto claimingInstrument = patchedBytes ("tones.aiff", 0, {});
+    const juce::uint8 instrument[] { 'I', 'N', 'S', 'T', 0xff, 0xff, 0xff, 0xf0, 0, 0, 0, 0 };
+    claimingInstrument.append (instrument, sizeof (instrument));
+    const auto formSize = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) claimingInstrument.getSize() - 8);
+    claimingInstrument.copyFrom (&formSize, 4, 4);
+
     const juce::String paths[] {
         scratchFolder().getChildFile ("missing.wav").getFullPathName(),
         "",
@@ -162,6 +176,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
         patched ("tones.flac", "claims 2^28 frames.flac", 22, { 0x10, 0, 0, 0 }),
         patched ("tones.wav", "4096 channels.wav", 22, { 0, 0x10 }),
         patched ("tones.wav", "12 bits.wav", 34, { 12, 0 }),
+        writeBytes ("instrument claims 4 GiB.aiff", claimingInstrument),
     };
 
     for (const auto& path : paths)
@@ -222,7 +237,7 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
     {
         juce::String name;
         juce::MemoryBlock bytes;
-        std::optional<int> frames; // none where it is up to the decoder how far it reads
+        std::optional<int> frames; // none where it is up to the decoder how far it reads, past the first 6400
     } cases[] {
         { "two links alike.ogg", joined ({ bytesOf ("tones.ogg"), bytesOf ("tones.ogg") }), {} },
         { "tagged.mp3",
@@ -230,7 +245,9 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
                     text ("TAG"), juce::MemoryBlock (125, true) }),
           mp3Frames },
         { "with a cue.wav", withCue, 6400 },
-        { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 6400 },
+        // Loaded as far as every byte of the file, the header's too, could hold frames.
+        { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 5611 },
+        { "claims 2^24 frames.wav", patchedBytes ("tones.wav", 40, { 0, 0, 0, 4 }), 6411 },
         { "markers and comments.aiff", aiffWithMarkersAndComments(), 6400 },
     };
 
@@ -242,7 +259,7 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
         ASSERT_TRUE (data->isReady());
         EXPECT_EQ (data->getSampleRate(), 32000);
         EXPECT_EQ (data->getNumFrames(), frames.value_or (data->getNumFrames()));
-        EXPECT_GE (data->getNumFrames(), 6400);
+        EXPECT_GE (data->getNumFrames(), frames.value_or (6400));
         EXPECT_NEAR (levelAt (*data, 0, 500.0), 0.5, 0.04);
     }
 }

@@ -37,20 +37,42 @@ TEST (HouseLook, TooltipsOpenTowardsTheMiddleAndWrap)
     EXPECT_GT (wrapped.getHeight(), 30);
 }
 
-TEST (HouseLook, AMenuItemShowsItsTickBesideItsIcon)
+TEST (HouseLook, AMenuItemShowsItsTickBesideItsIconWithoutTouchingIt)
 {
-    const auto draw = [] (bool ticked, bool highlighted)
+    // Without a text, what an item draws is its tick and its icon.
+    const auto draw = [] (bool ticked, bool highlighted, int height)
     {
-        const auto icon = createIcon (BinaryData::icon_play_loop_svg);
-        juce::Image image (juce::Image::ARGB, 150, 22, true);
+        const auto icon = createIcon (BinaryData::icon_play_forward_svg);
+        juce::Image image (juce::Image::ARGB, 150, height, true);
         juce::Graphics g (image);
-        HWKLaF().drawPopupMenuItem (g, image.getBounds(), false, true, highlighted, ticked, false, "Loop", {},
-                                    icon.get(), nullptr);
+        HWKLaF().drawPopupMenuItem (g, image.getBounds(), false, true, highlighted, ticked, false, {}, {}, icon.get(),
+                                    nullptr);
         return image;
     };
 
-    for (const auto highlighted : { false, true })
-        EXPECT_FALSE (looksTheSame (draw (true, highlighted), draw (false, highlighted)));
+    const auto inkedColumns = [] (const juce::Image& image, const juce::Image& without)
+    {
+        juce::Range<int> columns;
+
+        for (int x = 0; x < image.getWidth(); ++x)
+            for (int y = 0; y < image.getHeight(); ++y)
+                if (image.getPixelAt (x, y) != without.getPixelAt (x, y))
+                    columns = columns.isEmpty() ? juce::Range (x, x + 1) : columns.getUnionWith (x);
+
+        return columns;
+    };
+
+    for (const auto height : { 18, 22, 30 })
+    {
+        const juce::Image blank (juce::Image::ARGB, 150, height, true);
+        const auto tick = inkedColumns (draw (true, false, height), draw (false, false, height));
+        const auto icon = inkedColumns (draw (false, false, height), blank);
+
+        SCOPED_TRACE (height);
+        ASSERT_FALSE (tick.isEmpty() || icon.isEmpty());
+        EXPECT_GE (icon.getStart() - tick.getEnd(), 2);
+        EXPECT_FALSE (looksTheSame (draw (true, true, height), draw (false, true, height)));
+    }
 }
 
 TEST (Utils, TokenisesOutsideQuoteMarks)

@@ -83,13 +83,15 @@ void FilterEditor::drawLabels (juce::Graphics& g, const LabelPainter& labels)
 
 void FilterEditor::drawTypeLabels (juce::Graphics& g) const
 {
-    const LabelPainter labels (g, getScale(), layout->getSkinColour ("ColourWhite"), 15.0);
+    // The names are as quiet as their tick lines: the switch beside them shows the choice.
+    const auto colour = layout->getSkinColour ("ColourUILines");
+    const LabelPainter labels (g, getScale(), colour, 15.0);
     const auto x = scaled (660);
     auto y = (float) scaled (300);
 
     for (const auto* name : { "HP", "BP", "LP", "Off" })
     {
-        g.setColour (layout->getSkinColour ("ColourUILines"));
+        g.setColour (colour);
         g.drawLine ((float) x, y, (float) (x + scaled (20)), y);
         labels.drawIn (name, { x + scaled (25), (int) y - 10, 90, 20 }, juce::Justification::centredLeft);
         y += (float) (14.125 * getScale());

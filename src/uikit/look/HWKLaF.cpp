@@ -139,14 +139,15 @@ void HWKLaF::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& a
 {
     auto itemArea = area;
 
-    // An item with an icon is indented, which leaves room for its tick. The framework draws the two halves.
+    // An item with an icon is indented by the column that its tick takes, so that the two never touch. The
+    // framework draws the two halves.
     if (icon != nullptr)
     {
         LookAndFeel_V4::drawPopupMenuItem (g, area, isSeparator, isActive, isHighlighted, isTicked, false, {}, {},
                                            nullptr, textColour);
 
-        const auto maxFontHeight = (float) (area.getHeight() - 2) / 1.3f;
-        itemArea.removeFromLeft (juce::roundToInt (0.666f * maxFontHeight));
+        const auto tickColumnWidth = (float) (area.getHeight() - 2) / 1.3f;
+        itemArea.removeFromLeft (juce::roundToInt (tickColumnWidth));
     }
 
     const auto highlightedText = findColour (juce::PopupMenu::highlightedTextColourId);
