@@ -1,5 +1,8 @@
 #include "engine/EffectsChain.h"
 
+#include <limits>
+#include <tuple>
+
 namespace zv
 {
 namespace
@@ -14,6 +17,20 @@ float fractionOf (const juce::AudioParameterFloat* percent)
 {
     return limit (percent->get() / 100.0f, 0.0f, 1.0f);
 }
+
+bool operator== (const juce::Reverb::Parameters& a, const juce::Reverb::Parameters& b)
+{
+    return std::tie (a.roomSize, a.damping, a.wetLevel, a.dryLevel, a.width, a.freezeMode)
+           == std::tie (b.roomSize, b.damping, b.wetLevel, b.dryLevel, b.width, b.freezeMode);
+}
+
+// The reverb's combs and all-passes are all shorter than a tenth of this, and its settings glide over a fiftieth.
+// It rounds what circulates in its combs to steps of about 7e-9 (to keep it clear of subnormal numbers), which
+// leaves a residue that never dies away: about 1e-6 / (1 - comb feedback) at its output.
+constexpr double reverbWindowSeconds = 0.5;
+
+// How often a plate that sounds quiet is searched for anything still ringing in it.
+constexpr size_t plateSearchSamples = 4096;
 } // namespace
 
 void EffectsChain::prepare (double newSampleRate)
@@ -31,14 +48,41 @@ void EffectsChain::prepare (double newSampleRate)
 
     delayTime = Ramp (parameters.delay_time->get());
     delayFeedback = Ramp (parameters.delay_feedback->get());
+    intervalPhase = 0;
+
+    for (auto* rest : { &delayRest, &reverbRest, &plateRest })
+        rest->wake();
+
+    reverbDecay.restart();
 }
 
 void EffectsChain::reset()
 {
+    intervalPhase = 0;
     filter.reset();
     delay.reset();
     reverb.reset();
     plate.reset();
+
+    for (auto* rest : { &delayRest, &reverbRest, &plateRest })
+        rest->wake();
+
+    reverbDecay.restart();
+}
+
+bool EffectsChain::isAsleep (bool isRunning) const
+{
+    return mayRest && filter.isAsleep (isRunning) && delayRest.isAsleep() && reverbRest.isAsleep()
+           && plateRest.isAsleep() && (! parameters.safety_limit->get() || limiter.isAtRest());
+}
+
+void EffectsChain::skip (size_t numSamples)
+{
+    intervalPhase = (intervalPhase + numSamples) % maxRunLength;
+    filter.skip (numSamples);
+
+    for (auto* ramp : { &delayTime, &delayFeedback, &limiterHold, &limiterRelease })
+        ramp->skip (numSamples);
 }
 
 void EffectsChain::beginBlock (int numSamples, double newTickSamples)
@@ -60,13 +104,22 @@ void EffectsChain::setUpReverbs()
     const auto modulated = [this] (float value, Slot slot)
     { return (float) limit (value + modulator.sum (slot), 0.0, 1.0); };
 
-    reverb.setParameters (
-        { .roomSize = modulated (parameters.reverb_size->get(), Slot::reverbSize),
-          .damping = modulated (parameters.reverb_damping->get(), Slot::reverbDamping),
-          .wetLevel = 1.0f,
-          .dryLevel = 0.0f,
-          .width = modulated (parameters.reverb_width->get(), Slot::reverbWidth),
-          .freezeMode = modulated (parameters.reverb_freeze->get() ? 1.0f : 0.0f, Slot::reverbFreeze) });
+    const juce::Reverb::Parameters settings {
+        .roomSize = modulated (parameters.reverb_size->get(), Slot::reverbSize),
+        .damping = modulated (parameters.reverb_damping->get(), Slot::reverbDamping),
+        .wetLevel = 1.0f,
+        .dryLevel = 0.0f,
+        .width = modulated (parameters.reverb_width->get(), Slot::reverbWidth),
+        .freezeMode = modulated (parameters.reverb_freeze->get() ? 1.0f : 0.0f, Slot::reverbFreeze)
+    };
+
+    // The reverb glides to new settings, and that glide has to go on while it is silent.
+    if (! (settings == reverb.getParameters()))
+    {
+        reverb.setParameters (settings);
+        reverbRest.wake();
+        reverbDecay.restart();
+    }
 
     plate.setParameters (parameters.plate_size->get(), parameters.plate_decay->get(), parameters.plate_predelay->get(),
                          parameters.plate_lowpass->get(), parameters.plate_damping->get());
@@ -82,23 +135,30 @@ void EffectsChain::beginStep (const Note& note, const EffectStep& sends)
 
 void EffectsChain::process (std::span<Frame> frames, bool isRunning)
 {
+    if (isAsleep (isRunning) && isSilent (frames))
+        return skip (frames.size());
+
+    jassert (frames.size() <= roomInInterval());
+    intervalPhase = (intervalPhase + frames.size()) % maxRunLength;
+    const auto endsInterval = intervalPhase == 0;
+
     std::array<Frame, maxRunLength> reverbStorage, plateStorage;
     const auto reverbSend = std::span (reverbStorage).first (frames.size());
     const auto plateSend = std::span (plateStorage).first (frames.size());
     const auto gain = isRunning ? masterGain : 1.0f;
 
-    filter.process (frames, modulator.getRunSums(), isRunning);
+    filter.process (frames, modulator.getRunSums(), isRunning, mayRest, endsInterval);
     takeSend (frames, reverbSend, stepReverbSend, Slot::reverbSend, gain);
     takeSend (frames, plateSend, stepPlateSend, Slot::plateSend, gain);
-    addEchoes (frames, gain);
+    addEchoes (frames, gain, endsInterval);
     applyLimiter (frames);
 
     addScaled (reverbSend, frames, fractionOf (parameters.reverb_send));
-    reverberate (reverbSend);
+    reverberate (reverbSend, endsInterval);
     addScaled (frames, reverbSend, 1.0f);
 
     addScaled (plateSend, frames, fractionOf (parameters.plate_send));
-    plate.process (plateSend);
+    platify (plateSend, endsInterval);
     addScaled (frames, plateSend, 1.0f);
 }
 
@@ -112,7 +172,7 @@ void EffectsChain::takeSend (std::span<const Frame> source, std::span<Frame> sen
         send[i] = source[i] * levels[i];
 }
 
-void EffectsChain::addEchoes (std::span<Frame> frames, float gain)
+void EffectsChain::addEchoes (std::span<Frame> frames, float gain, bool endsInterval)
 {
     const auto length = frames.size();
     const auto& sums = modulator.getRunSums();
@@ -124,11 +184,43 @@ void EffectsChain::addEchoes (std::span<Frame> frames, float gain)
     const auto lengths = combine (length, toSamples, delayTime.next (length), sums[Slot::delayTime]);
     const auto feedbacks = combine (length, std::plus(), delayFeedback.next (length), sums[Slot::delayFeedback]);
 
+    const auto sent = std::span (send).first (length);
+    const auto isSilentInput = isSilent (sent);
+
+    if (delayRest.isAsleep())
+    {
+        if (isSilentInput)
+        {
+            for (auto& frame : frames)
+                frame = frame * gain;
+
+            return;
+        }
+
+        delayRest.wake();
+    }
+
+    auto loudestEcho = 0.0f;
+
     for (size_t i = 0; i < length; ++i)
     {
         delay.setDelay (lengths[i]);
         delay.setFeedback ((float) feedbacks[i]);
-        frames[i] = (frames[i] + delay.process (send[i])) * gain;
+
+        const auto echo = delay.process (sent[i]);
+        loudestEcho = std::max ({ loudestEcho, std::abs (echo.left), std::abs (echo.right) });
+        frames[i] = (frames[i] + echo) * gain;
+    }
+
+    // Quiet for longer than the echoes reach, all that the line holds is quiet. Growing echoes never die down, unless
+    // they are nothing at all.
+    const auto quietEcho = delay.getFeedback() <= 1.0f ? silenceLevel : std::numeric_limits<float>::min();
+    const auto wasQuiet = mayRest && isSilentInput && loudestEcho < quietEcho;
+
+    if (delayRest.hasSettled (wasQuiet, endsInterval, (size_t) delay.getReachSamples()))
+    {
+        delay.reset();
+        delayRest.fallAsleep();
     }
 }
 
@@ -151,6 +243,10 @@ void EffectsChain::applyLimiter (std::span<Frame> frames)
     if (! parameters.safety_limit->get())
         return;
 
+    // Nothing that has let go turns silence into anything else.
+    if (mayRest && limiter.isAtRest() && isSilent (frames))
+        return limiter.settle();
+
     for (size_t i = 0; i < frames.size(); ++i)
     {
         limiter.setHoldTime ((float) holds[i]);
@@ -159,9 +255,60 @@ void EffectsChain::applyLimiter (std::span<Frame> frames)
     }
 }
 
-void EffectsChain::reverberate (std::span<Frame> frames)
+void EffectsChain::reverberate (std::span<Frame> frames, bool endsInterval)
 {
+    const auto isSilentInput = isSilent (frames);
+
+    if (reverbRest.isAsleep())
+    {
+        if (isSilentInput)
+            return;
+
+        reverbRest.wake();
+        reverbDecay.restart();
+    }
+
     for (auto& frame : frames)
         reverb.processStereo (&frame.left, &frame.right, 1);
+
+    const auto& settings = reverb.getParameters();
+    const auto feedback = settings.roomSize * 0.28f + 0.7f; // as the reverb maps its room size
+    const auto residue = settings.freezeMode >= 0.5f ? 0.0f : 2.0e-6f / (1.0f - feedback);
+
+    if (reverbDecay.hasRungOut (mayRest && isSilentInput, loudestOf (frames), endsInterval,
+                                (size_t) (sampleRate * reverbWindowSeconds) / maxRunLength + 1, residue))
+    {
+        reverb.reset();
+        reverbRest.fallAsleep();
+    }
+}
+
+void EffectsChain::platify (std::span<Frame> frames, bool endsInterval)
+{
+    const auto isSilentInput = isSilent (frames);
+
+    if (plateRest.isAsleep())
+    {
+        if (isSilentInput)
+            return;
+
+        // Its modulation stands still while it sleeps, so it is all one whether the silence before a sound is run.
+        plateRest.wake();
+        frames = frames.subspan (
+            (size_t) (std::ranges::find_if (frames, [] (Frame f) { return f != Frame {}; }) - frames.begin()));
+    }
+
+    plate.process (frames);
+
+    if (plateRest.hasSettled (mayRest && isSilentInput && isQuiet (frames), endsInterval, plateSearchSamples))
+    {
+        if (plate.holdsLessThan (silenceLevel))
+        {
+            plate.reset();
+            plateRest.fallAsleep();
+        }
+        else
+            plateRest.keepAwake();
+    }
 }
 } // namespace zv

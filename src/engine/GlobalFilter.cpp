@@ -23,6 +23,7 @@ void GlobalFilter::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
     ladder.setSampleRate (sampleRate);
+    rest.wake();
 
     cutoff = Ramp (parameters.filter_cutoff->get());
     resonance = Ramp (parameters.filter_res->get());
@@ -53,14 +54,40 @@ void GlobalFilter::beginStep (const Note& note)
     }
 }
 
-void GlobalFilter::process (std::span<Frame> frames, const SlotSignals& sums, bool isRunning)
+void GlobalFilter::skip (size_t numSamples)
+{
+    for (size_t done = 0; done < numSamples; done += maxRunLength)
+        envelope->advance (std::min (maxRunLength, numSamples - done));
+
+    for (auto* ramp : { &cutoff, &resonance, &drive })
+        ramp->skip (numSamples);
+}
+
+void GlobalFilter::process (std::span<Frame> frames, const SlotSignals& sums, bool isRunning, bool mayRest,
+                            bool endsInterval)
 {
     const auto length = frames.size();
+    const auto isSilentInput = isSilent (frames);
+
+    if (isSilentInput && isAsleep (isRunning))
+        return skip (length);
+
     const auto levels = envelope->advance (length);
     const auto cutoffs = cutoff.next (length), resonances = resonance.next (length), drives = drive.next (length);
 
     if (! isOn || ! isRunning)
         return;
+
+    // Asleep, it is silent until the first sound, and from there on it works as a decayed tail would.
+    size_t first = 0;
+
+    if (rest.isAsleep())
+    {
+        rest.wake();
+
+        while (first < length && frames[first] == Frame {})
+            ++first;
+    }
 
     const auto toHz =
         [amount = parameters.filter_env_amount->get()] (double set, double routed, double level, double routedAmount)
@@ -71,12 +98,19 @@ void GlobalFilter::process (std::span<Frame> frames, const SlotSignals& sums, bo
 
     const auto hz = combine (length, toHz, cutoffs, sums[Slot::globalCutoff], levels, sums[Slot::globalEnvAmount]);
 
-    for (size_t i = 0; i < length; ++i)
+    for (size_t i = first; i < length; ++i)
     {
         ladder.setCutoffFrequencyHz (hz[i]);
         ladder.setResonance ((float) limit (resonances[i] + sums[Slot::globalResonance][i], 0.0, 1.0));
         ladder.setDrive ((float) limit (drives[i] + sums[Slot::globalDrive][i] + 1.0, 1.0, 11.0));
         frames[i] = ladder.process (frames[i]);
+    }
+
+    // What the ladder keeps is mixed with gains of up to 16 at its output, so it has to be that much quieter.
+    if (rest.hasSettled (mayRest && isSilentInput, endsInterval, 0) && ladder.holdsLessThan (silenceLevel / 16.0f))
+    {
+        ladder.reset();
+        rest.fallAsleep();
     }
 }
 } // namespace zv

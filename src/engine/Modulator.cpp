@@ -142,6 +142,53 @@ void Modulator::endSample (size_t indexInRun)
     ++unheardSamples;
 }
 
+void Modulator::skip (int numSamples, std::optional<int> songStart)
+{
+    // An LFO whose speed follows other sources has to be refreshed at every sample.
+    if (routedLfos.begin() != routedLfos.end())
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            beginSample (songStart == i);
+            glideControllers();
+            tickLiveLfos (1);
+        }
+
+        return;
+    }
+
+    if (songStart.has_value())
+    {
+        tickLiveLfos (*songStart);
+        restartLfos();
+        tickLiveLfos (numSamples - *songStart);
+    }
+    else
+    {
+        tickLiveLfos (numSamples);
+    }
+
+    for (auto* controller : { &pitchBend, &modWheel })
+        for (int i = 0; i < numSamples && controller->isSmoothing(); ++i)
+            controller->getNextValue();
+
+    valueOf (SourceChoice::pitchBend) = pitchBend.getCurrentValue();
+    valueOf (SourceChoice::modWheel) = modWheel.getCurrentValue();
+}
+
+void Modulator::tickLiveLfos (int numSamples)
+{
+    for (const auto lfo : liveLfos)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            parameters.lfos[lfo].lfo.tick();
+
+        readLfo (lfo);
+    }
+
+    unheardSamples += numSamples;
+}
+
 void Modulator::restartLfos()
 {
     catchUpUnheardLfos();

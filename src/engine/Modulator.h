@@ -51,6 +51,11 @@ public:
     /** Records the sums that act at every sample as that sample of the run, and moves the LFOs on. */
     void endSample (size_t indexInRun);
 
+    /** Moves the sources on by that many samples of a block that nobody hears and that holds no MIDI, exactly as the
+        samples one by one would. The song starts at that sample of them, if at any.
+    */
+    void skip (int numSamples, std::optional<int> songStart);
+
     /** What the routes to a quantity add up to now, in that quantity's unit and not yet held in any range. */
     double sum (Slot) const;
 
@@ -76,6 +81,7 @@ private:
     bool hasRoutes (Slot slot) const { return ! table.current().routesTo (slot).empty(); }
 
     void glide (juce::SmoothedValue<float>&, float target) const;
+    void tickLiveLfos (int numSamples);
     void findRoutedSlots();
     void catchUpUnheardLfos();
     void refreshLfo (size_t index);

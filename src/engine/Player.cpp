@@ -1,5 +1,6 @@
 #include "engine/Player.h"
 
+#include "engine/NoteChoke.h"
 #include "engine/NoteStart.h"
 
 namespace zv
@@ -120,6 +121,10 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
 
     Block block { output, limit (samplePosition, -furthestPosition, furthestPosition) };
     beginBlock (numSamples);
+
+    if (midi.isEmpty() && canRest (isAutomatic))
+        return restThrough (block, playing);
+
     takeStrayNoteEnds (midi.cbegin(), event, block);
 
     while (block.now < numSamples)
@@ -130,6 +135,8 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
         for (; event != endOfMidi && (*event).samplePosition == block.now; ++event)
             if (const auto message = shortMessageOf (*event))
                 handleMidi (*message, block);
+            else if (noteChoke::isChoke (*event))
+                chokeIfNoneHeld (block);
 
         modulator.glideControllers();
 
@@ -138,13 +145,32 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
 
         modulator.endSample ((size_t) (block.now++ - block.rendered));
 
-        if (block.now - block.rendered == (int) maxRunLength)
+        if (block.now - block.rendered == (int) effects.roomInInterval())
             renderUpToNow (block);
     }
 
     renderUpToNow (block);
     takeStrayNoteEnds (event, endOfMidi, block);
     voices.endBlock();
+    atRest = canRest (isAutomatic);
+}
+
+/** Whether a block without MIDI would be silent, and its sources and clocks all that needs to move on. */
+bool Player::canRest (bool isAutomatic) const
+{
+    return mayRest && voices.isSilent() && ! (isAutomatic && ! heldNotes.isEmpty()) && effects.isAsleep (isRunning);
+}
+
+void Player::restThrough (Block& block, bool playing)
+{
+    const auto numSamples = block.output.getNumSamples();
+    const auto isSongStart = playing && block.position <= 0 && block.position + numSamples > 0;
+
+    modulator.skip (numSamples, isSongStart ? std::optional ((int) -block.position) : std::nullopt);
+    clock.skip (numSamples);
+    effects.skip ((size_t) numSamples);
+    voices.endBlock(); // the output stays as the processor has cleared it
+    atRest = true;
 }
 
 void Player::updateTickLength()
@@ -197,6 +223,8 @@ void Player::takeStrayNoteEnds (juce::MidiBufferIterator event, juce::MidiBuffer
     for (; event != end; ++event)
         if (const auto message = shortMessageOf (*event))
             takeNoteEnd (*message, block);
+        else if (noteChoke::isChoke (*event))
+            chokeIfNoneHeld (block);
 }
 
 void Player::noteOn (int note, int velocity, Block& block)
@@ -223,6 +251,15 @@ void Player::releaseIfNoneHeld (Block& block)
     }
 }
 
+void Player::chokeIfNoneHeld (Block& block)
+{
+    if (heldNotes.isEmpty())
+    {
+        renderUpToNow (block);
+        voices.chokeAll();
+    }
+}
+
 void Player::takeStep (Block& block)
 {
     // No note is held when the one that caused this step has ended on the very same sample.
@@ -233,13 +270,15 @@ void Player::takeStep (Block& block)
     const auto rows = pattern.advance();
     stepped = true;
 
+    // Which voices are free depends on which have ended up to this sample, and so on nothing but the song.
+    renderUpToNow (block);
+
     if (! rows || ! voices.hasFreeVoice (rows->sample.playMode))
         return;
 
     const StepMoment moment { sampleRate, clock.getTickSamples(), ppqPosition, block.position + block.now, midiNote };
     const auto note = makeNote (*rows, modulator, moment);
 
-    renderUpToNow (block);
     clock.beginStep (rows->sample.length, note.stepSamples);
     effects.beginStep (note, rows->effect);
     voices.start (rows->sample.playMode, note);

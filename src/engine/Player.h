@@ -54,6 +54,16 @@ public:
     bool hasActiveVoices() const { return voices.hasActiveVoices(); }
     std::vector<VoicePosition> getVoicePositions() { return voices.getVoicePositions(); }
 
+    /** Nothing sounded at the end of the last block, nor will before the next MIDI event or change of parameter. */
+    bool isAtRest() const { return atRest; }
+
+    /** Off, nothing ever rests: every effect works through silence. A reference for tests; on by default. */
+    void allowRest (bool shouldRest)
+    {
+        mayRest = shouldRest;
+        effects.allowRest (shouldRest);
+    }
+
     /** At the latest tempo and timing; 0 until the player has been prepared. */
     double getSixtyFourthSeconds() const { return tickSeconds; }
 
@@ -90,8 +100,11 @@ private:
     void takeStrayNoteEnds (juce::MidiBufferIterator, juce::MidiBufferIterator end, Block&);
     void noteOn (int note, int velocity, Block&);
     void releaseIfNoneHeld (Block&);
+    void chokeIfNoneHeld (Block&);
     void takeStep (Block&);
     void renderUpToNow (Block&);
+    bool canRest (bool isAutomatic) const;
+    void restThrough (Block&, bool playing);
 
     Controller& controller; // which also keeps the sample cache, and so every sample, alive
 
@@ -109,6 +122,7 @@ private:
     int latestNote = 0;
     bool isRunning = false; // every list had rows at the last note-on
     bool isListening = false;
+    bool mayRest = true, atRest = false;
 
     juce::SpinLock preparation; // the audio thread only ever tries it
     std::atomic<bool> resetRequested { false }, stepped { false };

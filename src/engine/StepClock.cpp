@@ -27,6 +27,10 @@ void StepClock::beginStep (int lengthTicks, int freeTimeSamples)
     ticksLeft = lengthTicks;
     isFreeTime = lengthTicks == 0;
     freeSamplesLeft = freeTimeSamples;
+
+    // The note-on's step waits by its own row's timing, not by that of the row before.
+    if (std::exchange (isNoteOnStep, false))
+        holdOffSamples = noteOnHoldOff();
 }
 
 bool StepClock::findGridLine (juce::int64 position)

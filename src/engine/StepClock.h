@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace zv
@@ -38,10 +39,9 @@ public:
     {
         freeSamplesLeft -= freeSamplesLeft > 0 ? 1 : 0;
 
-        if (std::exchange (noteOnPending, false))
+        if ((isNoteOnStep = std::exchange (noteOnPending, false)))
         {
-            // A note played a little before a grid line belongs to that line.
-            holdOffSamples = isFreeTime ? 0 : wholeSamples (tick * 0.666);
+            holdOffSamples = noteOnHoldOff();
             return true;
         }
 
@@ -55,18 +55,29 @@ public:
         return ticksLeft <= 0;
     }
 
+    /** Moves on as that many calls of isStepDue would while the pattern does not run on, and no note-on waits. */
+    void skip (int numSamples)
+    {
+        jassert (! noteOnPending);
+        freeSamplesLeft = std::max (0, freeSamplesLeft - numSamples);
+        holdOffSamples = std::max (0, holdOffSamples - numSamples);
+    }
+
     /** Times the step that has just begun; a length of 0 ticks means free time. Until this is called, a step that was
         due stays due at every further tick.
     */
     void beginStep (int lengthTicks, int freeTimeSamples);
 
 private:
+    /** A note played a little before a grid line belongs to that line. A free-time step lasts its own time. */
+    int noteOnHoldOff() const { return isFreeTime ? 0 : wholeSamples (tick * 0.666); }
+
     bool isOnGrid (juce::int64 position) { return position >= earliestGridLine && findGridLine (position); }
     bool findGridLine (juce::int64 position);
 
     double tick = 1.0;
     juce::int64 earliestGridLine = 0;
     int ticksLeft = 0, freeSamplesLeft = 0, holdOffSamples = 0;
-    bool isFreeTime = false, noteOnPending = false;
+    bool isFreeTime = false, noteOnPending = false, isNoteOnStep = false;
 };
 } // namespace zv

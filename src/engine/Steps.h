@@ -42,7 +42,7 @@ struct SampleStep : StepHeader
 {
     std::shared_ptr<const AudioData> audio; // may be null, or not ready
     int length = 0;                         // sixty-fourth notes; 0 is free time
-    double freeTime = 0.0;                  // milliseconds
+    double freeTime = defaultFreeTimeMs;    // milliseconds
     double gain = 1.0;
     double tune = 0.0;                           // semitones
     juce::int64 sampleStart = 0, sampleEnd = -1; // frames; -1 is the end of the data

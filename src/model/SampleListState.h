@@ -53,7 +53,7 @@ public:
     void setInsertType (int row, InsertType type) { set (row, IDs::insert_type, type); }
 
     int getLength (int row) const { return get (row, IDs::length, 0); }
-    double getFreeTime (int row) const { return get (row, IDs::free_time, 50.0); }
+    double getFreeTime (int row) const { return get (row, IDs::free_time, defaultFreeTimeMs); }
     double getBpm (int row) const { return get (row, IDs::bpm, 145.0); }
     bool getBpmEnable (int row) const { return get (row, IDs::bpm_enable, false); }
     double getTune (int row) const { return get (row, IDs::tune, 0.0); }

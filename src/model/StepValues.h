@@ -41,6 +41,9 @@ struct EffectSends
     double delay = 0.0, reverb = 0.0, plate = 0.0;
 };
 
+/** What a free-time step lasts while its row holds no time of its own. */
+inline constexpr double defaultFreeTimeMs = 50.0;
+
 struct SampleRowSettings
 {
     int sampleId = 0;

@@ -119,10 +119,31 @@ void ZentrovaAudioProcessor::restoreStateXml (juce::XmlElement& state)
     setEditPlate (state.getBoolAttribute ("edit_plate"));
 
     if (state.getTagName().equalsIgnoreCase (zv::stateXml::rootTag))
+    {
         parameterState.replaceState (zv::stateXml::toParameterTree (state));
+        settleParameterValues();
+    }
 
     // A host may render at once, without running its message loop in between.
     player.rebuildSnapshots();
+}
+
+/** The parameter tree passes over a parameter whose value already means the stored one. A switch would then keep the
+    raw value between 0 and 1 that a host last gave it, and the host would read that back instead of the stored 0 or 1.
+*/
+void ZentrovaAudioProcessor::settleParameterValues()
+{
+    for (auto* parameter : getParameters())
+    {
+        auto& ranged = dynamic_cast<juce::RangedAudioParameter&> (*parameter);
+        const auto stored = parameterState.state.getChildWithProperty ("id", ranged.paramID).getProperty ("value");
+
+        if (stored.isVoid())
+            continue;
+
+        if (const auto saved = ranged.convertTo0to1 ((float) stored); ! juce::exactlyEqual (ranged.getValue(), saved))
+            ranged.setValueNotifyingHost (saved);
+    }
 }
 
 void ZentrovaAudioProcessor::restoreMacroNames (const juce::XmlElement& state, const juce::String& nameWhenAbsent)

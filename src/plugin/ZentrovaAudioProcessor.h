@@ -120,6 +120,7 @@ private:
     void handleAsyncUpdate() override { applySkin (skinName); }
     zv::OpenEditor* getOpenEditor() const;
     void restoreMacroNames (const juce::XmlElement& state, const juce::String& nameWhenAbsent);
+    void settleParameterValues();
 
     float uiScale = zv::settings::readScale();
     juce::String skinName { "Default" };

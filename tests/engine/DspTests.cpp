@@ -73,22 +73,41 @@ TEST (Envelope, StagesThatOverfillTheNoteShrinkAlike)
     EXPECT_NEAR (levels[750], 0.4, 1e-9);
 }
 
-TEST (Envelope, FreeTimeSustainsAndAnEarlyReleaseKeepsItsSlopeAndLength)
+TEST (Envelope, FreeTimeSustainsUntilReleased)
 {
     StepEnvelope envelope;
-    const EnvelopeValues values { 0.1, 0.0, 0.0, 1.0, 0.1, false };
-
-    envelope.start (values, 10, 1000.0);
+    envelope.start ({ 0.1, 0.0, 0.0, 1.0, 0.1, false }, 10, 1000.0);
     EXPECT_NEAR (levelsOf (envelope, 5000).at (4999), 1.0, 1e-9);
+    EXPECT_FALSE (envelope->isDone());
+}
 
-    envelope.start (values, 10, 1000.0);
-    levelsOf (envelope, 20);
-    envelope->release();
-    const auto levels = levelsOf (envelope, 5000);
+TEST (Envelope, AReleaseTakesTheLevelItBeginsAtToZeroOverItsWholeLength)
+{
+    // 200 samples of attack, 100 of hold, 200 of decay to 0.5 and 200 of release: fractions of a note of 1000 samples,
+    // or seconds at 1000 Hz.
+    const struct
+    {
+        const char* stage;
+        size_t releasedAfter;
+        double level;
+    } cases[] { { "attack", 50, 0.25 }, { "hold", 250, 1.0 }, { "decay", 400, 0.75 }, { "sustain", 600, 0.5 } };
 
-    ASSERT_EQ (levels.size(), 101u);
-    EXPECT_NEAR (levels[10], 0.1, 1e-9);
-    EXPECT_EQ (levels[30], 0.0);
+    for (const auto fixedLength : { true, false })
+        for (const auto& [stage, releasedAfter, level] : cases)
+        {
+            StepEnvelope envelope;
+            envelope.start ({ 0.2, 0.1, 0.2, 0.5, 0.2, fixedLength }, 1000, 1000.0);
+            levelsOf (envelope, releasedAfter);
+            envelope->release();
+            const auto levels = levelsOf (envelope, 5000);
+
+            ASSERT_EQ (levels.size(), 201u) << stage << fixedLength;
+            EXPECT_TRUE (envelope->isDone());
+
+            for (const auto& [sample, expected] :
+                 std::map<size_t, double> { { 0, level }, { 100, level * 0.5 }, { 199, level * 0.005 }, { 200, 0.0 } })
+                EXPECT_NEAR (levels[sample], expected, 1e-9) << stage << fixedLength << " at " << sample;
+        }
 }
 
 TEST (FilterTuning, CoefficientsAreWithinATenThousandthOfTheFormula)

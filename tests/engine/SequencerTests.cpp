@@ -1,3 +1,4 @@
+#include "engine/NoteChoke.h"
 #include "support/Messages.h"
 #include "support/Rig.h"
 
@@ -153,6 +154,38 @@ TEST (StepClock, NotesAndSwitchesDecideWhenStepsFall)
     }
 }
 
+TEST (StepClock, AFreeTimeStepLastsItsOwnTimeFromTheNoteOn)
+{
+    // 5 ms are 240 samples; a row without a time of its own lasts 50 ms, 2400 samples. The free rows jump to
+    // themselves, after a grid row or as the first of the song.
+    const juce::String fiveMs = "length='0' free_time='5' follow_rule='2' step_choice='2'";
+    const auto afterAGridRow = Song().addSample (clickFile (0.1f), "length='1'").addSample (clickFile (0.2f), fiveMs);
+    const auto unsetTime = Song()
+                               .addSample (clickFile (0.1f), "length='1'")
+                               .addSample (clickFile (0.2f), "length='0' follow_rule='2' step_choice='2'");
+
+    const struct
+    {
+        const char* name;
+        Song song;
+        std::vector<Event> events;
+        Ints times;
+    } cases[] {
+        { "first note",
+          Song().addSample (clickFile (0.2f), "length='0' free_time='5'"),
+          { noteOn (100) },
+          { 100, 340, 580, 820 } },
+        { "after a grid row", afterAGridRow, { noteOn(), noteOff (10), noteOn (3000) }, { 0, 3000, 3240, 3480, 3720 } },
+        { "no stored time", unsetTime, { noteOn(), noteOff (10), noteOn (3000) }, { 0, 3000, 5400, 7800 } },
+    };
+
+    for (const auto& [name, song, events, times] : cases)
+    {
+        Rig rig (song);
+        EXPECT_EQ (clickTimes (channelOf (rig.render (times.back() + 200, events))), times) << name;
+    }
+}
+
 TEST (StepClock, AGridBetweenSamplesDoesNotDrift)
 {
     Rig rig (Song().addSample (clickFile (0.5f), "length='1' tune='12'"), 44100.0);
@@ -176,6 +209,31 @@ TEST (Midi, ANoteThatEndsOnItsFirstSamplePlaysItsOwnPitchAndIsReleased)
     EXPECT_NEAR (frequencyOf (channelOf (output, 0, 0, 4000)) * songRate, 960.0, 0.5);
     EXPECT_NEAR (soundingLength (channelOf (output)), 4805, 3);
     EXPECT_FALSE (rig.player.hasActiveVoices());
+}
+
+TEST (Midi, AChokeStopsWhatSoundsOnceNoNoteIsHeld)
+{
+    auto song = Song().addSample (sineFile (480.0, 48000), "length='0' free_time='2500' play_mode='2'");
+    song.amplitudes = { "fixed_length='0' amp_release='1'" };
+    const Event choke { juce::MidiMessage (noteChoke::message.data(), (int) noteChoke::message.size()), 1000 };
+
+    const struct
+    {
+        const char* name;
+        std::vector<Event> events;
+        bool isSilenced;
+    } cases[] {
+        { "a note still held", { noteOn (0, 60), noteOn (0, 64), noteOff (1000, 60), choke }, false },
+        { "a note in its release", { noteOn (0, 60), noteOff (500, 60), choke }, true },
+        { "before a new note", { noteOn (0, 60), noteOff (1000, 60), choke, noteOn (1000, 62) }, false },
+    };
+
+    for (const auto& [name, events, isSilenced] : cases)
+    {
+        Rig rig (song);
+        const auto output = rig.render (4800, events);
+        EXPECT_EQ (output.getMagnitude (1480, 4800 - 1480) == 0.0f, isSilenced) << name;
+    }
 }
 
 TEST (Midi, ANoteEndsWhereverTheHostPutsItsEndButBeginsOnlyInsideABlock)

@@ -1,3 +1,4 @@
+#include "engine/inserts/InsertTail.h"
 #include "support/AudioFiles.h"
 #include "support/Rig.h"
 
@@ -26,6 +27,41 @@ gainAt (double hz, const juce::String& sampleAttributes, const std::function<voi
     auto song = oneNote (sineFile (hz, 12000), "gain='-20' " + sampleAttributes);
     setUp (song);
     return amplitudeAt (channelOf (play (song, 9600), 0, 4800), hz / songRate) / 0.025;
+}
+
+/** What is heard of a tail at 1000 Hz, fed in runs of 37 frames that need not end where it does, and cut short
+    before the frame at cutAt. */
+std::vector<float> tailOf (const std::function<float (int)>& input, int cutAt = -1)
+{
+    InsertTail tail;
+    tail.prepare (1000.0, 0.15);
+    std::vector<float> heard;
+
+    for (int start = 0; ! tail.isOver() && start < 10000;)
+    {
+        const auto length = cutAt > start && cutAt < start + 37 ? cutAt - start : 37;
+        std::vector<Frame> run;
+
+        for (int i = start; i < start + length; ++i)
+            run.push_back ({ input (i), -input (i) });
+
+        const auto numHeard = tail.shape (run);
+
+        for (size_t i = 0; i < run.size(); ++i)
+            EXPECT_EQ (run[i].left, i < numHeard ? -run[i].right : 0.0f);
+
+        for (size_t i = 0; i < numHeard; ++i)
+            heard.push_back (run[i].left);
+
+        if ((start += length) == cutAt)
+        {
+            EXPECT_TRUE (tail.cutShort());
+            EXPECT_FALSE (tail.cutShort());
+        }
+    }
+
+    EXPECT_TRUE (tail.isOver());
+    return heard;
 }
 
 /** Which of 60 Hz, 660 Hz and 9 kHz a filter at 665 Hz passes best: 0, 1 or 2. */
@@ -245,6 +281,81 @@ TEST (Inserts, TheDelayEchoesTheCrusherHoldsAndTheReverbRings)
     EXPECT_LT (soundingLength (channelOf (withInsert (click, "insert_type='3' insert_reverb_mix='0'"))), 2);
 }
 
+TEST (InsertTail, EndsOnceQuietForLongerThanAnInsertRemembersOrFadesOutAtItsBound)
+{
+    // At 1000 Hz: 151 quiet samples end it, a cut fades over 10 and the bound fades over the last 250 of 3000.
+    const auto level = [] (float value) { return [value] (int) { return value; }; };
+    const auto clicksAt = [] (std::set<int> times)
+    { return [times] (int i) { return times.contains (i) ? 0.5f : 0.0f; }; };
+
+    const struct
+    {
+        const char* name;
+        std::function<float (int)> input;
+        int cutAt;
+        size_t numHeard;
+        std::map<size_t, float> heardAt;
+    } cases[] {
+        { "dies away", [] (int i) { return i < 100 ? 0.5f : 0.0f; }, -1, 251, { { 99, 0.5f }, { 250, 0.0f } } },
+        { "quiet for less than the memory", clicksAt ({ 0, 140, 280 }), -1, 432, { { 280, 0.5f } } },
+        { "never quiet",
+          level (0.5f),
+          -1,
+          2999,
+          { { 2749, 0.5f }, { 2750, 0.498f }, { 2874, 0.25f }, { 2998, 0.002f } } },
+        { "cut short", level (0.5f), 1000, 1009, { { 999, 0.5f }, { 1000, 0.45f }, { 1004, 0.25f }, { 1008, 0.05f } } },
+        { "cut while fading", level (0.5f), 2800, 2809, { { 2799, 0.4f }, { 2800, 0.36f }, { 2808, 0.04f } } },
+    };
+
+    for (const auto& [name, input, cutAt, numHeard, heardAt] : cases)
+    {
+        const auto heard = tailOf (input, cutAt);
+        ASSERT_EQ (heard.size(), numHeard) << name;
+
+        for (const auto& [sample, value] : heardAt)
+            EXPECT_NEAR (heard[sample], value, 1e-5f) << name << " at " << sample;
+    }
+}
+
+TEST (Inserts, EchoesRingOnAfterTheirNoteUntilTheyHaveDiedAway)
+{
+    const auto click = writeWav ("click.wav", 9000, [] (int frame) { return frame == 0 ? 0.4f : 0.0f; }, songRate);
+    auto song = Song().addSample (click, "length='1' play_mode='0' insert_type='4' insert_delay_feedback='0.5'");
+    song.parameters["auto_machine"] = 0;
+
+    // The note lasts 1500 samples. The 21st echo, 0.2 / 2^20, is the last above the level of silence; 7201 quiet
+    // samples later, at sample 57601, nothing is left.
+    Rig rig (song);
+    const auto echoes = rig.render (57500, { noteOn() });
+    EXPECT_EQ (clickLevels (channelOf (echoes, 0, 0, 7201)), (std::vector { 40, 20, 10, 5 }));
+    EXPECT_TRUE (rig.player.hasActiveVoices());
+    rig.render (1000);
+    EXPECT_FALSE (rig.player.hasActiveVoices());
+
+    // Echoes that never die away ring for three seconds after their note, the last quarter of a second fading out.
+    song.samples[0] = song.samples[0].replace ("'0.5'", "'1'");
+    const auto endless = play (song, 150000);
+    EXPECT_NEAR (endless.getSample (0, 132000), 0.2f, 1e-6f);
+    EXPECT_NEAR (endless.getSample (0, 144000), 0.2f * 1500.0f / 12000.0f, 1e-4f);
+    EXPECT_EQ (soundingLength (channelOf (endless)), 144001);
+}
+
+TEST (Voice, TailsMakeRoomForTheNextNotes)
+{
+    // A step every 5 ms, each with echoes that would ring for three seconds.
+    auto song = Song().addSample (noiseFile (5000),
+                                  "length='0' free_time='5' play_mode='2' insert_type='4' insert_delay_feedback='1'");
+    Rig rig (song);
+    rig.blockSize = 240;
+    rig.render (240, { noteOn() });
+
+    for (int step = 1; step < 100; ++step)
+    {
+        rig.render (240);
+        ASSERT_EQ (rig.player.getVoicePositions().size(), 1u) << step;
+    }
+}
+
 TEST (Inserts, SoundTheSameOnAVoiceThatHasUsedThemBefore)
 {
     const auto noise = noiseFile (2900);
@@ -257,7 +368,12 @@ TEST (Inserts, SoundTheSameOnAVoiceThatHasUsedThemBefore)
         song.addSample (noise, insert + " insert_reverb_size='1' insert_reverb_mix='1' insert_filter_res='1'");
 
         Rig rig (song);
-        const auto playNext = [&] { return rig.render (4000, { noteOn(), noteOff (2500) }); };
+        const auto playNext = [&]
+        {
+            const auto heard = rig.render (4000, { noteOn(), noteOff (2500) });
+            rig.render ((int) (InsertTail::ringSeconds * songRate)); // until the tail is over and the voice is free
+            return heard;
+        };
         const auto first = playNext();
         playNext();
 

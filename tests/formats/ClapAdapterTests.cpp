@@ -122,7 +122,9 @@ TEST (ClapNotes, EndByKeyChannelOrId)
         { note (Type::noteOff, any, any, 8), "813c00" },
         { note (Type::noteOff, 0, 60, 8), "" },
         { note (Type::noteOff, 1, 64, 9), "814000" },
-        { note (Type::noteChoke, any, any), "803c00 813c00 814000" },
+        // A choke is a note-off to the notes, then the player's own message to stop what sounds.
+        { note (Type::noteChoke, any, any), "803c00 813c00 814000 f07d5a63f7" },
+        { note (Type::noteChoke, 0, 61), "f07d5a63f7" },
     };
 
     for (const auto& [event, expected] : cases)

@@ -2,6 +2,7 @@
 #include "host/ClapPlugin.h"
 #include "host/EditorWindow.h"
 #include "modules/ModuleTest.h"
+#include "support/Messages.h"
 
 namespace zv::test
 {
@@ -36,13 +37,14 @@ protected:
         for (int channel = 0; channel < 2; ++channel)
             std::fill_n (block.getWritePointer (channel), numSamples, 1.0f);
 
-        plugin.process (block, events, transport);
+        status = plugin.process (block, events, transport);
         events.clear();
         return block;
     }
 
     host::ClapPlugin plugin { moduleFile ("clap") };
     host::ClapEventList events;
+    abi::ProcessStatus status = abi::ProcessStatus::error; // of the last call
 };
 
 using Onsets = std::vector<int>;
@@ -102,6 +104,27 @@ TEST (ClapEntry, ServesAHostWithoutAnyExtension)
     plugin->destroy (plugin);
 }
 
+TEST (ClapEntry, PlaysInAHostThatLendsTimersAndFdsOnlyAfterInit)
+{
+    // The plug-in would have broken a rule of the host's while it started.
+    host::ClapPlugin plugin (moduleFile ("clap"), { .timers = true, .fds = true });
+    plugin.setState (host::stateFromXml (*juce::parseXML (busySong().toXml())));
+
+    {
+        host::Playback playback (plugin, {});
+        EXPECT_GT (peakOf (playback.render (playback.toSamples (0.5), host::heldNote (60))), 0.01f);
+    }
+
+    const auto everyTimerWasCalled = [&]
+    {
+        const auto calls = plugin.getHost().getTimerCalls();
+        return ! calls.empty() && std::ranges::all_of (calls, [] (const auto& entry) { return entry.second > 0; });
+    };
+
+    EXPECT_TRUE (waitUntil (everyTimerWasCalled));
+    EXPECT_EQ (plugin.getHost().getBrokenRule(), "");
+}
+
 TEST_F (ClapModule, WithoutATransportPlaysAt120BpmFromTheNotesOwnSample)
 {
     addNote (Type::noteOn, 0, 60);
@@ -154,6 +177,76 @@ TEST_F (ClapModule, TakesAValueInAProcessCall)
     EXPECT_EQ (plugin.getValue (index), 0.0f);
 }
 
+TEST_F (ClapModule, SleepsOnceEverythingHasRungOutAndGoesOnAtTheNextNote)
+{
+    using enum abi::ProcessStatus;
+
+    // Its echoes and reverbs are silent from the start, but have to find that out first.
+    process (4800);
+    EXPECT_EQ (status, keepGoing);
+    EXPECT_EQ (peakOf (process (3 * 48000)), 0.0f);
+    EXPECT_EQ (status, sleep);
+
+    addNote (Type::noteOn, 100, 60);
+    EXPECT_EQ (clicksOf (process (4800)), Onsets { 100 });
+    EXPECT_EQ (status, keepGoing);
+
+    // The held note steps on by itself, into silence that only sounds like rest.
+    EXPECT_EQ (clicksOf (process (3 * 48000)).size(), 24u);
+    EXPECT_EQ (status, keepGoing);
+
+    addNote (Type::noteOff, 0, 60);
+    process (3 * 48000);
+    EXPECT_EQ (status, sleep);
+
+    // A value from the host is taken in, and nothing sounds of it.
+    events.add (clap::paramValueEvent (plugin.getParameters()[0].id, 0.0).header);
+    EXPECT_EQ (peakOf (process (480)), 0.0f);
+    EXPECT_EQ (status, sleep);
+}
+
+TEST_F (ClapModule, AChokeStopsANoteAtOnceAndWithoutAClickWhereANoteOffLetsItRing)
+{
+    constexpr int endTime = 1000, tenMilliseconds = 480;
+
+    const auto largestStep = [] (Samples samples)
+    {
+        float step = 0.0f;
+
+        for (size_t i = 1; i < samples.size(); ++i)
+            step = std::max (step, std::abs (samples[i] - samples[i - 1]));
+
+        return step;
+    };
+
+    Song song;
+    song.addSample (sineFile (440.0, 48000), "length='0' free_time='2500' play_mode='2'");
+    song.amplitudes = { "fixed_length='0' amp_release='1'" };
+
+    for (const auto type : { Type::noteOff, Type::noteChoke })
+    {
+        start (song.toXml());
+        addNote (Type::noteOn, 0, 60);
+        const auto sounding = process (4800);
+        addNote (type, endTime, 60);
+        const auto ending = process (4800);
+        const auto silentFrom = endTime + tenMilliseconds;
+        const auto afterTenMilliseconds = ending.getMagnitude (silentFrom, ending.getNumSamples() - silentFrom);
+
+        if (type == Type::noteOff)
+        {
+            EXPECT_GT (afterTenMilliseconds, 0.1f) << "a release of a second";
+            continue;
+        }
+
+        EXPECT_EQ (afterTenMilliseconds, 0.0f);
+
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_LE (largestStep (channelOf (ending, channel, 0, silentFrom)),
+                       largestStep (channelOf (sounding, channel, 2400)));
+    }
+}
+
 TEST_F (ClapModule, ResetEndsNotesAndTails)
 {
     start (busySong().toXml());
@@ -178,8 +271,11 @@ TEST_F (ClapModule, ProcessAndResetNeverTouchTheHeapEvenWithTheEditorOpen)
         events.add (clap::paramValueEvent (parameter.id, 0.6).header);
 
     for (std::uint32_t i = 0; i < 6000; ++i)
-        addNote (i % 200 == 199 ? Type::noteOff : Type::noteOn, i / 2000 * 1000,
-                 i % 200 == 199 ? abi::wildcard : (std::int16_t) (i % 128));
+    {
+        const auto isEnd = i % 200 == 199;
+        const auto end = i % 400 == 399 ? Type::noteChoke : Type::noteOff;
+        addNote (isEnd ? end : Type::noteOn, i / 2000 * 1000, isEnd ? abi::wildcard : (std::int16_t) (i % 128));
+    }
 
     EXPECT_GT (countHeapCalls ([this] { plugin.getText (0, 0.5f); }), 0);
     EXPECT_EQ (countHeapCalls ([&] { plugin.process (block, events, &transport); }), 0);

@@ -1,10 +1,12 @@
 #include "host/AudioThread.h"
 #include "host/EditorWindow.h"
+#include "modules/BareVst3Host.h"
 #include "modules/ModuleTest.h"
 #include "plugin/Settings.h"
 #include "support/Components.h"
 #include "support/Messages.h"
 
+#include <iostream>
 #include <list>
 
 namespace zv::test
@@ -15,6 +17,61 @@ juce::File binaryOf (const std::string& format)
 {
     const auto module = moduleFile (format);
     return module.isDirectory() ? module.findChildFiles (juce::File::findFiles, true, "*.so").getFirst() : module;
+}
+
+int countThreads()
+{
+    return juce::File ("/proc/self/task").getNumberOfChildFiles (juce::File::findDirectories);
+}
+
+bool isMapped (const juce::File& binary)
+{
+    return juce::File ("/proc/self/maps").loadFileAsString().contains (binary.getFullPathName());
+}
+
+/** Loads the module, plays a note, and unloads it again, three times: the VST3 module as the plainest host does,
+    without an edit controller or a run loop. Exits with 0 when each time the module was unmapped with no thread
+    left behind.
+*/
+[[noreturn]] void playAndUnloadThreeTimes (const std::string& format)
+{
+    const auto fail = [] (const std::string& why)
+    {
+        std::cerr << why << std::endl;
+        std::_Exit (1);
+    };
+
+    const auto song = host::stateFromXml (*juce::parseXML (busySong().toXml()));
+    const auto binary = binaryOf (format);
+    const auto threadsBefore = countThreads();
+
+    for (int i = 0; i < 3; ++i)
+    {
+        float peak = 0.0f;
+
+        if (format == "vst3")
+        {
+            BareVst3Host host (binary);
+            peak = host.playOnce (song, 24000);
+        }
+        else
+        {
+            const auto plugin = host::Plugin::load (binary);
+            plugin->setState (song);
+            peak = peakOf (host::Playback (*plugin, {}).render (24000, host::heldNote (60)));
+        }
+
+        if (peak < 0.01f)
+            fail ("the note was not heard");
+
+        if (isMapped (binary))
+            fail ("the module is still mapped");
+
+        if (countThreads() != threadsBefore)
+            fail ("a thread is left behind");
+    }
+
+    std::exit (0);
 }
 
 /** Plays a held note on a thread of its own, and keeps watch over what comes out. */
@@ -55,6 +112,13 @@ TEST_P (ModuleLifeCycle, ExportsOnlyItsEntryPoints)
 
     EXPECT_EQ (nm.readAllProcessOutput(),
                GetParam() == "vst3" ? "GetPluginFactory\nModuleEntry\nModuleExit\n" : "clap_entry\n");
+}
+
+TEST_P (ModuleLifeCycle, LeavesNoThreadRunningOnceItIsUnloadedAfterPlaying)
+{
+    // In a process of its own, since a module whose editor has been open stays mapped until the process ends.
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (playAndUnloadThreeTimes (GetParam()), testing::ExitedWithCode (0), "");
 }
 
 TEST_P (ModuleLifeCycle, InstancesGoWhileTheirMessagesAndSamplesArePending)

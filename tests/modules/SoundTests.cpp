@@ -1,4 +1,5 @@
 #include "modules/ModuleTest.h"
+#include "support/AudioFiles.h"
 #include "support/Rig.h"
 
 using namespace zv;
@@ -17,6 +18,23 @@ struct Sound : ModuleTest
         return host::Playback (*plugin, settings).render (numSamples, toMidi (events));
     }
 };
+
+/** How far the output falls where it goes silent for good. */
+float finalStep (Samples samples)
+{
+    const auto last = std::find_if (samples.rbegin(), samples.rend(), [] (float sample) { return sample != 0.0f; });
+    return last == samples.rend() ? 0.0f : std::abs (*last);
+}
+
+float largestStep (Samples samples)
+{
+    auto step = 0.0f;
+
+    for (size_t i = 1; i < samples.size(); ++i)
+        step = std::max (step, std::abs (samples[i] - samples[i - 1]));
+
+    return step;
+}
 } // namespace
 
 ZENTROVA_TEST_EACH_FORMAT (Sound);
@@ -180,4 +198,48 @@ TEST_P (Sound, TheBlockSizeMakesNoDifference)
     for (const auto blockSize : { 1, 64 })
         EXPECT_EQ (largestDifference (render (song, 20000, events, { songRate, blockSize }), reference), 0.0f)
             << blockSize;
+}
+
+TEST_P (Sound, AnInsertsTailRingsOutTheSameAtAnyBlockSizeAndEndsWithoutAStep)
+{
+    // Four sixteenths of a tone that lasts half of one, and what their echoes or their room leave behind.
+    const auto tone = sineFile (440.0, 3000);
+    const std::vector events { noteOn(), noteOff (20000) };
+
+    for (const auto* insert : { "insert_type='4' insert_delay_time='120' insert_delay_feedback='0.7'",
+                                "insert_type='3' insert_reverb_size='0.6' insert_reverb_mix='0.8'" })
+    {
+        auto song = Song().addSample (tone, juce::String ("length='4' ") + insert);
+        song.addSample (tone, juce::String ("length='4' tune='7' ") + insert);
+
+        const auto reference = render (song, 4 * 48000, events, { songRate, 512 });
+        const auto heard = soundingLength (channelOf (reference));
+
+        EXPECT_GT (heard, 18000 + 3000 + 24000) << insert;
+        EXPECT_LT (heard, 4 * 48000) << insert;
+        EXPECT_LT (finalStep (channelOf (reference)), 1e-4f) << insert;
+        EXPECT_LT (finalStep (channelOf (reference, 1)), 1e-4f) << insert;
+
+        for (const auto blockSize : { 1, 37, 64, 1000 })
+            EXPECT_EQ (largestDifference (render (song, 4 * 48000, events, { songRate, blockSize }), reference), 0.0f)
+                << insert << " " << blockSize;
+    }
+}
+
+TEST_P (Sound, AReleaseDuringTheAttackFallsToNothingOverItsLength)
+{
+    // 0.1 s of attack, 4800 samples, reach half of the level 0.5 at the note-off; the 0.2 s of release take that
+    // to nothing over 9600 samples.
+    auto song = Song().addSample (writeWav ("level.wav", 48000, 0.5f, songRate), "length='64'");
+    song.amplitudes = { "fixed_length='0' amp_attack='0.1' amp_sustain='0.2' amp_release='0.2'" };
+    song.parameters["auto_machine"] = 0;
+
+    const auto output = render (song, 14400, { noteOn(), noteOff (2400) });
+    const auto left = channelOf (output);
+
+    EXPECT_NEAR (left[2400], 0.25f, 1e-3f);
+    EXPECT_NEAR (left[7200], 0.125f, 1e-3f);
+    EXPECT_NEAR (left[11950], 0.25f * 50.0f / 9600.0f, 1e-4f);
+    EXPECT_NEAR (soundingLength (left), 12000, 2);
+    EXPECT_LT (largestStep (left), 0.5f / 4800.0f * 1.01f);
 }

@@ -3,6 +3,8 @@
 #include "support/AudioFiles.h"
 #include "support/Watchdog.h"
 
+#include <set>
+
 namespace zv::test
 {
 namespace
@@ -104,6 +106,52 @@ TEST_P (ModuleState, ReplacesAutomationThatCameJustBefore)
     plugin->setState (initial);
 
     EXPECT_EQ (plugin->getValue (macro), 0.5f);
+}
+
+TEST_P (ModuleState, GivesEveryParameterBackTheValueItWasSavedWith)
+{
+    const auto plugin = load();
+    const auto parameters = plugin->getParameters();
+    ASSERT_EQ (parameters.size(), 76u);
+
+    // A switch saves whether it is on, and any value from 0.5 up counts as on.
+    std::set<juce::String> switches { "Auto-Machine", "Delay Tempo Sync", "Delay Ping Pong", "Reverb Freeze",
+                                      "Safety Limiter" };
+
+    for (int lfo = 1; lfo <= 5; ++lfo)
+        for (const auto* name : { " Reset Phase", " Sync", " UniPolar" })
+            switches.insert ("LFO " + juce::String (lfo) + name);
+
+    // The values set after saving mean the same to a switch as those saved, but are other numbers.
+    const auto oddValue = [] (size_t index) { return index % 2 == 0 ? 0.176023f : 0.6180339f; };
+    const auto otherValue = [&] (size_t index) { return oddValue (index) + 0.2f; };
+
+    for (size_t i = 0; i < parameters.size(); ++i)
+        plugin->setValue ((int) i, oddValue (i));
+
+    const auto state = plugin->getState();
+
+    for (size_t i = 0; i < parameters.size(); ++i)
+        plugin->setValue ((int) i, otherValue (i));
+
+    plugin->setState (state);
+
+    // The others keep a value on their own scale, at one of its steps where it has steps, as a new instance reads it.
+    const auto fresh = load();
+    fresh->setState (state);
+
+    for (size_t i = 0; i < parameters.size(); ++i)
+    {
+        const auto& name = parameters[i].name;
+        const auto restored = plugin->getValue ((int) i);
+
+        if (switches.erase (name) == 1)
+            EXPECT_EQ (restored, oddValue (i) < 0.5f ? 0.0f : 1.0f) << name;
+        else
+            EXPECT_EQ (restored, fresh->getValue ((int) i)) << name;
+    }
+
+    EXPECT_TRUE (switches.empty()) << *switches.begin() << " is not among the parameters";
 }
 
 TEST_P (ModuleState, IsUntouchedByTruncatedEmptyAndForeignData)

@@ -160,7 +160,7 @@ Results measureCallback (const juce::File& module, const juce::File& soundFont)
                           costText (ns[1], still.countVoices())),
              ratioResult ("the same with moving pitch and filter envelopes, global filter, ten routes", ns[2] / ns[0],
                           2.5, costText (ns[2], moving.countVoices())),
-             ratioResult ("loaded but idle, tails over", ns[3] / ns[0], 0.35, costText (ns[3], idle.countVoices())),
+             ratioResult ("loaded but idle, tails over", ns[3] / ns[0], 0.03, costText (ns[3], idle.countVoices())),
              ratioResult ("500 rows in each list, against 4", ns[5] / ns[4], 1.1,
                           costText (ns[5], many.countVoices())) };
 }

@@ -34,7 +34,7 @@ abi::MidiEvent toMidiEvent (const juce::MidiMessageMetadata& message)
 }
 } // namespace
 
-ClapPlugin::ClapPlugin (const juce::File& file) : module (file)
+ClapPlugin::ClapPlugin (const juce::File& file, ClapHost::Lending lending) : module (file), host (lending)
 {
     const auto& factory = module.getFactory();
 
@@ -43,6 +43,11 @@ ClapPlugin::ClapPlugin (const juce::File& file) : module (file)
 
     if (handle == nullptr || ! handle->init (getHandle()))
         throw Error ("the plug-in in " + file.getFullPathName() + " did not start");
+
+    host.pluginInitialised (*handle);
+
+    if (const auto rule = host.getBrokenRule(); rule.isNotEmpty())
+        throw Error ("the plug-in called " + rule);
 
     host.onCallback = [this] { handle->onMainThread (getHandle()); };
 
@@ -169,8 +174,8 @@ void ClapPlugin::process (juce::AudioBuffer<float>& block, const juce::MidiBuffe
     process (block, inputEvents, &transportEvent);
 }
 
-void ClapPlugin::process (juce::AudioBuffer<float>& block, const ClapEventList& events,
-                          const abi::TransportEvent* transport)
+abi::ProcessStatus ClapPlugin::process (juce::AudioBuffer<float>& block, const ClapEventList& events,
+                                        const abi::TransportEvent* transport)
 {
     const juce::ScopedLock lock (processLock);
 
@@ -194,8 +199,12 @@ void ClapPlugin::process (juce::AudioBuffer<float>& block, const ClapEventList& 
 
     outputEvents.clear();
 
-    if (handle->process (getHandle(), &call) == abi::ProcessStatus::error)
+    const auto status = handle->process (getHandle(), &call);
+
+    if (status == abi::ProcessStatus::error)
         block.clear();
+
+    return status;
 }
 
 abi::TransportEvent ClapPlugin::toEvent (const Transport& transport) const

@@ -12,7 +12,8 @@ namespace zv::host
 class ClapPlugin final : public Plugin
 {
 public:
-    explicit ClapPlugin (const juce::File&);
+    /** Throws an Error, also when the plug-in breaks a rule of the host's while it starts. */
+    explicit ClapPlugin (const juce::File&, ClapHost::Lending = {});
     ~ClapPlugin() override;
 
     std::vector<Parameter> getParameters() const override { return parameters; }
@@ -51,8 +52,10 @@ public:
     /** Whether the plug-in took the state. */
     bool loadState (const juce::MemoryBlock& state);
 
-    /** One process call with exactly these events and this transport, which may be null. */
-    void process (juce::AudioBuffer<float>& block, const ClapEventList&, const clap::abi::TransportEvent*);
+    /** One process call with exactly these events and this transport, which may be null. Gives what the plug-in said.
+     */
+    clap::abi::ProcessStatus process (juce::AudioBuffer<float>& block, const ClapEventList&,
+                                      const clap::abi::TransportEvent*);
 
     /** The transport as CLAP puts it, at the rate of the last activation. */
     clap::abi::TransportEvent toEvent (const Transport&) const;

@@ -17,7 +17,7 @@ void EnvelopeBase::start (double samplesPerUnit, const EnvelopeValues& shape, Su
     segments[attack] = segment (shape.attack, 1.0);
     segments[hold] = segment (shape.hold, 0.0);
     segments[decay] = segment (shape.decay, shape.sustain - 1.0);
-    segments[releasing] = segment (shape.release, -shape.sustain);
+    segments[releasing] = segment (shape.release, 0.0); // its slope is set when it begins
 
     const auto taken =
         segments[attack].length + segments[hold].length + segments[decay].length + segments[releasing].length;
@@ -87,6 +87,10 @@ void EnvelopeBase::enter (size_t newStage)
     stageStartLevel = level();
     stage = newStage;
     elapsed = 0;
+
+    // A release may begin at any level, and falls from there to nothing over its whole length.
+    if (auto& [length, slope] = segments[releasing]; stage == releasing)
+        slope = length > 0 ? -stageStartLevel / (double) length : 0.0;
 }
 
 void EnvelopeBase::leaveFinishedStages()

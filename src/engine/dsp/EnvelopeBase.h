@@ -21,7 +21,7 @@ public:
     /** How many more samples it takes to be done, the one that finds it so included, but at most the given number. */
     size_t samplesUntilDone (size_t atMost) const;
 
-    /** Starts the release, at the slope and length prepared for it whatever the level is now. */
+    /** Starts the release, which takes the level from where it is now to 0 over the length prepared for it. */
     void release();
 
     bool isDone() const { return stage == done; }

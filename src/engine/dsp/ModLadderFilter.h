@@ -39,6 +39,17 @@ public:
 
     void reset() { states = {}; }
 
+    /** Whether every value that it keeps from one sample to the next is smaller than that. */
+    bool holdsLessThan (Sample level) const
+    {
+        for (const auto& channel : states)
+            for (const auto value : channel)
+                if (! (std::abs (value) < level))
+                    return false;
+
+        return true;
+    }
+
     /** A change of mode clears the filter. */
     void setMode (LadderMode newMode)
     {

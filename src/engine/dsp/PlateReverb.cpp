@@ -4,8 +4,10 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace zv
@@ -17,6 +19,12 @@ constexpr double paperSampleRate = 29761.0;
 constexpr float excursion = 16.0f;
 constexpr float longestPredelaySeconds = 0.1f;
 constexpr auto pi = std::numbers::pi;
+constexpr auto noSettings = []
+{
+    std::array<float, 5> none;
+    none.fill (std::numeric_limits<float>::quiet_NaN());
+    return none;
+}();
 
 constexpr struct
 {
@@ -80,6 +88,7 @@ inline float PlateReverb::TankHalf::nextSwing()
 void PlateReverb::setSampleRate (double newSampleRate)
 {
     sampleRate = (float) newSampleRate;
+    applied = noSettings;
     rateScale = (float) (sampleRate / paperSampleRate);
 
     predelay.allocate (sampleRate * longestPredelaySeconds);
@@ -119,8 +128,32 @@ void PlateReverb::reset()
     }
 }
 
+bool PlateReverb::holdsLessThan (float level) const
+{
+    const auto isQuiet = [level] (const Line& line)
+    { return std::ranges::all_of (line.ring, [level] (float sample) { return std::abs (sample) < level; }); };
+
+    if (! isQuiet (predelay) || ! std::ranges::all_of (diffusers, isQuiet) || ! (std::abs (bandwidth.state) < level))
+        return false;
+
+    return std::ranges::all_of (tank,
+                                [&] (const TankHalf& half)
+                                {
+                                    return isQuiet (half.swingingAllPass) && isQuiet (half.firstDelay)
+                                           && isQuiet (half.secondAllPass) && isQuiet (half.secondDelay)
+                                           && std::abs (half.damping.state) < level && std::abs (half.output) < level;
+                                });
+}
+
 void PlateReverb::setParameters (float size, float newDecay, float predelaySeconds, float lowpassHz, float dampingHz)
 {
+    const std::array settings { size, newDecay, predelaySeconds, lowpassHz, dampingHz };
+
+    if (settings == applied)
+        return;
+
+    applied = settings;
+
     sizeScale = limit (size, 0.0f, 2.0f) * 0.5f;
     decay = limit (newDecay, 0.0f, 0.9999999f);
     decayDiffusion = (float) limit (decay + 0.15, 0.25, 0.5);

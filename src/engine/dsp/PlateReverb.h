@@ -21,7 +21,11 @@ public:
     /** Silences the plate without allocating. */
     void reset();
 
-    /** Size 0..2 (1 is the published tank), decay 0..1, pre-delay up to 0.1 s, frequencies 16..20000 Hz. */
+    /** Whether everything that rings in it is under that level. Reads every line, so not for every run. */
+    bool holdsLessThan (float level) const;
+
+    /** Size 0..2 (1 is the published tank), decay 0..1, pre-delay up to 0.1 s, frequencies 16..20000 Hz. Setting
+        what is already set costs next to nothing. */
     void setParameters (float size, float decay, float predelaySeconds, float lowpassHz, float dampingHz);
 
     /** Replaces the input by its reverberation. */
@@ -89,6 +93,7 @@ private:
     std::array<TankHalf, 2> tank;
     OutputTaps leftTaps, rightTaps;
 
+    std::array<float, 5> applied {}; // the settings as last given, or NaN, which equals nothing
     unsigned now = 0;
     float sampleRate = 0.0f, rateScale = 0.0f, sizeScale = 0.0f, decay = 0.0f, decayDiffusion = 0.0f;
 };

@@ -31,6 +31,9 @@ public:
         return { length, [this] (size_t) { return start + ++elapsed * step; } };
     }
 
+    /** Moves on as next would, for a run that nobody hears. */
+    void skip (size_t length) { elapsed += (int) length; }
+
 private:
     double start, target, step = 0.0;
     int elapsed = 0;

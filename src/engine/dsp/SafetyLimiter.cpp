@@ -1,6 +1,7 @@
 #include "engine/dsp/SafetyLimiter.h"
 
 #include "engine/dsp/Limits.h"
+#include "engine/dsp/Silence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,11 @@ Frame SafetyLimiter::process (Frame input)
 
     clipped.store (true, std::memory_order_relaxed);
     return { clean.left / envelope, clean.right / envelope };
+}
+
+bool SafetyLimiter::isAtRest() const
+{
+    return envelope < silenceLevel;
 }
 
 float SafetyLimiter::sanitise (float sample)

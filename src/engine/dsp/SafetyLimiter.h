@@ -20,6 +20,16 @@ public:
 
     Frame process (Frame);
 
+    /** Whether it has let go so far that silence would leave it as it is, once settle() has been called. */
+    bool isAtRest() const;
+
+    /** Takes the state that a long silence leads to, so that it need not be run on silence. */
+    void settle()
+    {
+        envelope = 0.0f;
+        holdSamplesLeft = holdSamples;
+    }
+
     /** Whether the limiter has turned the level down since the last call. Any thread. */
     bool readAndClearClipFlag() { return clipped.exchange (false); }
 

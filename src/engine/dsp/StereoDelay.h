@@ -3,6 +3,7 @@
 #include "engine/dsp/Frame.h"
 #include "engine/dsp/Limits.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     void setFeedback (float amount) { feedback = limit (amount, 0.0f, 1.1f); }
 
     void setPingPong (bool shouldCross) { pingPong = shouldCross; }
+
+    /** How far back its echoes reach: the delay, or less while the line has not yet been written that far. */
+    int getReachSamples() const { return std::min (delay, numWritten); }
+    float getFeedback() const { return feedback; }
 
     Frame process (Frame input)
     {

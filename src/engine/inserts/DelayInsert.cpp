@@ -2,11 +2,6 @@
 
 namespace zv
 {
-namespace
-{
-constexpr double longestMs = 150.0;
-}
-
 void DelayInsert::prepare (double newSampleRate)
 {
     InsertBase::prepare (newSampleRate);

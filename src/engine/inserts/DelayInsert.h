@@ -10,6 +10,8 @@ namespace zv
 class DelayInsert final : public InsertBase
 {
 public:
+    static constexpr double longestMs = 150.0;
+
     void prepare (double newSampleRate) override;
     void start (const InsertDelayParams&);
     void process (std::span<Frame>, const Signal<>& modulation) override;

@@ -6,6 +6,10 @@ void InsertRack::prepare (double sampleRate)
 {
     for (auto* insert : std::initializer_list<InsertBase*> { &filter, &phaser, &reverb, &delay, &crusher })
         insert->prepare (sampleRate);
+
+    // The delay's line is the longest memory among them.
+    tail.prepare (sampleRate, DelayInsert::longestMs / 1000.0);
+    inUse = nullptr;
 }
 
 template <typename Insert, typename Params>
@@ -18,6 +22,8 @@ void InsertRack::use (Insert& insert, const Params& params, Slot slot)
 
 void InsertRack::start (const InsertSettings& settings)
 {
+    tail.reset();
+
     switch (settings.type)
     {
         case InsertType::filter: use (filter, settings.filter, Slot::insertFilterFreq); break;

@@ -5,6 +5,7 @@
 #include "engine/inserts/CrusherInsert.h"
 #include "engine/inserts/DelayInsert.h"
 #include "engine/inserts/FilterInsert.h"
+#include "engine/inserts/InsertTail.h"
 #include "engine/inserts/PhaserInsert.h"
 #include "engine/inserts/ReverbInsert.h"
 
@@ -14,17 +15,30 @@ namespace zv
 class InsertRack
 {
 public:
-    /** Allocates, so not for the audio thread. */
+    /** Allocates, so not for the audio thread. Leaves no insert in the signal path. */
     void prepare (double sampleRate);
 
     /** Puts the row's insert, as good as new, into the signal path; none for a type that does not exist. */
     void start (const InsertSettings&);
 
-    void process (std::span<Frame> frames, const SlotSignals& sums)
+    /** Runs one run of the voice through the insert. The voice's own sound lasts soundFrames of it, all of them while
+        it sounds on; after that the insert rings out. Gives how many of the frames are heard: fewer than all once
+        nothing more is to come, and from then on none.
+    */
+    size_t process (std::span<Frame> frames, const SlotSignals& sums, size_t soundFrames)
     {
-        if (inUse != nullptr)
-            inUse->process (frames, sums[modulatedBy]);
+        if (inUse == nullptr)
+            return soundFrames;
+
+        inUse->process (frames, sums[modulatedBy]);
+        return soundFrames + tail.shape (frames.subspan (soundFrames));
     }
+
+    /** Nothing more is to come once the voice's sound is over: there is no insert, or its tail has died away. */
+    bool hasEnded() const { return inUse == nullptr || tail.isOver(); }
+
+    /** Lets a ringing tail fade out within a few milliseconds. False when there was none to cut, or it was cut. */
+    bool cutShort() { return ! hasEnded() && tail.cutShort(); }
 
 private:
     template <typename Insert, typename Params>
@@ -36,6 +50,7 @@ private:
     DelayInsert delay;
     CrusherInsert crusher;
 
+    InsertTail tail;
     InsertBase* inUse = nullptr;
     Slot modulatedBy = Slot::insertFilterFreq;
 };

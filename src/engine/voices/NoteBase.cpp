@@ -22,6 +22,7 @@ void NoteBase::prepare (double newSampleRate)
 {
     sampleRate = newSampleRate;
     note = {};
+    chokeSamples = 0;
     filter.reset();
     clipper.reset();
     inserts.prepare (sampleRate);
@@ -30,9 +31,12 @@ void NoteBase::prepare (double newSampleRate)
 void NoteBase::start (const Note& newNote)
 {
     note = newNote;
-    inserts.start (note.insert);
+    chokeSamples = 0;
 
-    if (isFinished())
+    // Without a sample there is no sound, and so nothing for an insert to ring on with.
+    inserts.start (isSounding() ? note.insert : InsertSettings {});
+
+    if (! isSounding())
         return;
 
     amplitudeEnvelope.start (note.amplitude, note.lengthSamples, sampleRate);
@@ -53,16 +57,47 @@ void NoteBase::release()
     filterEnvelope->release();
 }
 
+void NoteBase::choke (int fadeSamples)
+{
+    if (! isFinished() && chokeSamples == 0)
+        chokeSamples = chokeSamplesLeft = std::max (fadeSamples, 1);
+}
+
 void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
 {
+    if (isFinished())
+        return;
+
     std::array<Frame, maxRunLength> storage;
     const auto frames = std::span (storage).first (mix.size());
-    const auto numPlayed = isFinished() ? 0 : play (frames, controls);
+    auto soundFrames = size_t { 0 };
 
-    std::fill (frames.begin() + (std::ptrdiff_t) numPlayed, frames.end(), Frame {});
-    inserts.process (frames, controls.sums);
+    if (isSounding())
+        soundFrames = play (frames, controls);
+    else
+        std::fill (frames.begin(), frames.end(), Frame {}); // the insert rings on silence
 
-    for (size_t i = 0; i < mix.size(); ++i)
+    const auto numHeard = inserts.process (frames, controls.sums, soundFrames);
+
+    // A choke fades the voice and its insert's tail out together, along half a cosine, which sets out and lands
+    // without a bend that would click, and then ends both.
+    if (chokeSamples > 0)
+    {
+        for (auto& frame : frames.first (numHeard))
+        {
+            chokeSamplesLeft = std::max (chokeSamplesLeft - 1, 0);
+            const auto phase = juce::MathConstants<double>::pi * chokeSamplesLeft / chokeSamples;
+            frame = frame * (float) (0.5 - 0.5 * std::cos (phase));
+        }
+
+        if (chokeSamplesLeft == 0)
+        {
+            note.audio = nullptr;
+            inserts.start ({});
+        }
+    }
+
+    for (size_t i = 0; i < numHeard; ++i)
         mix[i] += frames[i];
 }
 
@@ -76,19 +111,28 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     applyFilter (frames, controls);
     applyGain (frames, controls.sums[Slot::pan]);
     clipper.process (frames);
+    std::fill (run.begin() + (std::ptrdiff_t) frames.size(), run.end(), Frame {});
 
-    // At the end of its sample the voice is silent, but it is in use until its release has run out.
+    // At the end of its sample the voice is silent, but it sounds until its release has run out.
+    auto soundFrames = run.size();
+
     if (frames.size() < run.size())
     {
         isPlaying = false;
         release();
-        amplitudeEnvelope->advance (run.size() - frames.size());
+
+        const auto rest = run.size() - frames.size();
+        const auto untilDone = amplitudeEnvelope->samplesUntilDone (rest);
+        amplitudeEnvelope->advance (rest);
+
+        if (amplitudeEnvelope->isDone())
+            soundFrames = frames.size() + untilDone;
     }
 
     if (amplitudeEnvelope->isDone())
         note.audio = nullptr;
 
-    return frames.size();
+    return soundFrames;
 }
 
 Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchSum)

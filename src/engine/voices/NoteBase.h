@@ -34,13 +34,24 @@ public:
     /** Sends all three envelopes into their release. */
     void release();
 
+    /** Fades the voice, with its insert, out over that many samples, after which it is finished. */
+    void choke (int fadeSamples);
+
     /** Adds one run of the voice to the mix. */
     void render (std::span<Frame> mix, const VoiceControls&);
 
-    /** True once the amplitude envelope has ended, and from the start for a note without a sample. */
-    bool isFinished() const { return note.audio == nullptr; }
+    /** Its own sound: until the amplitude envelope has ended, and never for a note without a sample. */
+    bool isSounding() const { return note.audio != nullptr; }
 
-    /** Only while the voice is not finished. */
+    /** The sound is over and so is its insert's tail: the voice is free for another note. */
+    bool isFinished() const { return ! isSounding() && inserts.hasEnded(); }
+
+    /** Lets the insert's tail fade out within a few milliseconds, once the sound is over. False when there was none
+        to cut, or it was being cut already.
+    */
+    bool cutTailShort() { return ! isSounding() && inserts.cutShort(); }
+
+    /** Only while the voice sounds. */
     VoicePosition getPosition() const { return { note.audio->getKey(), playhead.position, note.rowId }; }
 
 protected:
@@ -72,6 +83,7 @@ protected:
     }
 
 private:
+    /** Gives how many of the run's frames the sound lasts: all of them until the amplitude envelope is done. */
     size_t play (std::span<Frame>, const VoiceControls&);
     Signal<> nextRates (size_t length, const Signal<>& pitchSum);
     void applyFilter (std::span<Frame>, const VoiceControls&);
@@ -79,7 +91,8 @@ private:
 
     Note note;
     ReadHead playhead;
-    bool isPlaying = false; // false once a one-shot has reached its end
+    bool isPlaying = false;                     // false once a one-shot has reached its end
+    int chokeSamplesLeft = 0, chokeSamples = 0; // while choked, the fade's length is not 0
     double sampleRate = 44100.0, recordedRate = 1.0;
 
     StepEnvelope amplitudeEnvelope, pitchEnvelope, filterEnvelope;

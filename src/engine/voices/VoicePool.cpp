@@ -19,6 +19,8 @@ VoicePool::VoicePool()
 
 void VoicePool::prepare (double sampleRate)
 {
+    constexpr double chokeSeconds = 0.004; // long enough not to click
+    chokeSamples = std::max (1, (int) std::lround (chokeSeconds * sampleRate));
     tuning.prepare (sampleRate);
 
     for (const auto& kind : voices)
@@ -40,12 +42,28 @@ void VoicePool::start (PlayMode mode, const Note& note)
     activeVoices.push_back ({ freeVoices[kind].back(), kind });
     freeVoices[kind].pop_back();
     activeVoices.back().voice->start (note);
+
+    if (freeVoices[kind].size() < voicesKeptFree)
+        makeRoom (kind);
+}
+
+void VoicePool::makeRoom (size_t kind)
+{
+    for (const auto& active : activeVoices)
+        if (active.kind == kind && active.voice->cutTailShort())
+            return;
 }
 
 void VoicePool::releaseAll()
 {
     for (const auto& active : activeVoices)
         active.voice->release();
+}
+
+void VoicePool::chokeAll()
+{
+    for (const auto& active : activeVoices)
+        active.voice->choke (chokeSamples);
 }
 
 void VoicePool::stopAll()
@@ -63,13 +81,20 @@ void VoicePool::stopAll()
 
 void VoicePool::render (std::span<Frame> mix, const SlotSignals& sums, const Signal<>& filterOffset)
 {
+    if (isSilent())
+        return;
+
     const auto cutoffShift = combine (mix.size(), std::plus(), sums[Slot::cutoff], filterOffset);
 
     for (const auto& active : activeVoices)
         active.voice->render (mix, { sums, cutoffShift, tuning });
+
+    freeFinishedVoices();
 }
 
-void VoicePool::endBlock()
+/** The one place where a voice ends. Right after each run, so that a voice is free again at the sample where its
+    tail ends, whatever the host's blocks. */
+void VoicePool::freeFinishedVoices()
 {
     const auto isFinished = [] (const ActiveVoice& active) { return active.voice->isFinished(); };
 
@@ -78,6 +103,11 @@ void VoicePool::endBlock()
             freeVoices[active.kind].push_back (active.voice);
 
     std::erase_if (activeVoices, isFinished);
+}
+
+void VoicePool::endBlock()
+{
+    freeFinishedVoices();
 
     anyActive = ! activeVoices.empty();
     positions.publish (
@@ -86,7 +116,8 @@ void VoicePool::endBlock()
             spare.size = 0;
 
             for (const auto& active : activeVoices)
-                spare.items[spare.size++] = active.voice->getPosition();
+                if (active.voice->isSounding())
+                    spare.items[spare.size++] = active.voice->getPosition();
         });
 }
 

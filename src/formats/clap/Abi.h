@@ -127,7 +127,10 @@ struct Process
 enum class ProcessStatus : int32_t
 {
     error = 0,
-    keepGoing = 1
+    keepGoing = 1,
+    keepGoingIfNotQuiet = 2,
+    tail = 3,
+    sleep = 4
 };
 
 //==============================================================================
@@ -301,6 +304,23 @@ struct HostTimer
 
     bool (*registerTimer) (const Host*, uint32_t periodMs, uint32_t* timerId);
     bool (*unregisterTimer) (const Host*, uint32_t timerId);
+};
+
+struct PluginPosixFd
+{
+    static constexpr auto id = "clap.posix-fd-support";
+    static constexpr uint32_t read = 1, write = 2, error = 4;
+
+    void (*onFd) (const Plugin*, int fd, uint32_t flags);
+};
+
+struct HostPosixFd
+{
+    static constexpr auto id = PluginPosixFd::id;
+
+    bool (*registerFd) (const Host*, int fd, uint32_t flags);
+    bool (*modifyFd) (const Host*, int fd, uint32_t flags);
+    bool (*unregisterFd) (const Host*, int fd);
 };
 
 //==============================================================================

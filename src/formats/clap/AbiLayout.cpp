@@ -105,6 +105,10 @@ static_assert (sizeof (PluginTimer) == 8);
 
 static_assert (sizeof (HostTimer) == 16 && offsetof (HostTimer, unregisterTimer) == 8);
 
+static_assert (sizeof (PluginPosixFd) == 8);
+static_assert (sizeof (HostPosixFd) == 24 && offsetof (HostPosixFd, modifyFd) == 8
+               && offsetof (HostPosixFd, unregisterFd) == 16);
+
 static_assert (sizeof (PluginGui) == 120 && offsetof (PluginGui, getPreferredApi) == 8
                && offsetof (PluginGui, create) == 16 && offsetof (PluginGui, destroy) == 24
                && offsetof (PluginGui, setScale) == 32 && offsetof (PluginGui, getSize) == 40

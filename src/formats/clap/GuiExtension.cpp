@@ -46,7 +46,12 @@ bool create (const abi::Plugin* plugin, const char* api, bool isFloating)
         return instance.editorView != nullptr;
     };
 
-    return isApiSupported (plugin, api, isFloating) && MessageThread::call (open);
+    if (! isApiSupported (plugin, api, isFloating))
+        return false;
+
+    // The editor's news reach a host that never calls back only by its timer.
+    Instance::of (plugin).host.borrowTimer();
+    return MessageThread::call (open);
 }
 
 void destroyEditor (const abi::Plugin* plugin)

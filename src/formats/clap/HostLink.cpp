@@ -18,16 +18,23 @@ HostLink::HostLink (const abi::Host& hostToTell)
       gui (hostExtension<abi::HostGui> (host)),
       timers (hostExtension<abi::HostTimer> (host))
 {
-    constexpr std::uint32_t periodMs = 50;
-
-    if (std::uint32_t id = 0; timers != nullptr && timers->registerTimer (&host, periodMs, &id))
-        timerId = id;
 }
 
 HostLink::~HostLink()
 {
     if (timerId.has_value())
         timers->unregisterTimer (&host, *timerId);
+}
+
+void HostLink::borrowTimer()
+{
+    constexpr std::uint32_t periodMs = 50;
+
+    if (std::exchange (hasAskedForTimer, true) || timers == nullptr)
+        return;
+
+    if (std::uint32_t id = 0; timers->registerTimer (&host, periodMs, &id))
+        timerId = id;
 }
 
 void HostLink::requestValueRescan()

@@ -39,6 +39,11 @@ public:
     /** Main thread. */
     void deliver();
 
+    /** Main thread, once the plug-in's init has returned: a host reads the plug-in's extensions only then, and
+        refuses a timer that it could not call. Asks once.
+    */
+    void borrowTimer();
+
 private:
     const abi::Host& host;
     const abi::HostParams* const params;
@@ -46,6 +51,7 @@ private:
     const abi::HostGui* const gui;
     const abi::HostTimer* const timers;
     std::optional<std::uint32_t> timerId;
+    bool hasAskedForTimer = false;
 
     std::atomic<bool> valuesChanged { false }, stateChanged { false };
     std::atomic<Size> wantedSize { Size {} };

@@ -34,6 +34,9 @@ void NoteInput::add (const abi::NoteEvent& event, int samplePosition)
         endMatching (event, samplePosition);
     else if (juce::isPositiveAndBelow (channel, numChannels) && juce::isPositiveAndBelow (event.key, numKeys))
         start (channel, event.key, toMidiVelocity (event.velocity), event.noteId, samplePosition);
+
+    if (event.header.type == abi::EventType::noteChoke && ! isFull())
+        midi.addEvent (noteChoke::message.data(), (int) noteChoke::message.size(), samplePosition);
 }
 
 void NoteInput::add (const abi::MidiEvent& event, int samplePosition)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NoteChoke.h"
 #include "formats/clap/Abi.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -15,7 +16,9 @@ class NoteInput
 public:
     NoteInput();
 
-    /** Takes a note-on, note-off or choke. A choke ends notes as a note-off does, since no voice belongs to a key. */
+    /** Takes a note-on, note-off or choke. No voice belongs to a key, so a choke ends its notes as a note-off does,
+        and then has the player stop at once whatever sounds if no note is held.
+    */
     void add (const abi::NoteEvent&, int samplePosition);
     void add (const abi::MidiEvent&, int samplePosition);
 
@@ -33,9 +36,13 @@ public:
 private:
     static constexpr int numChannels = 16, numKeys = 128;
     static constexpr int bytesPerEvent = 9, fullBytes = 1024 * bytesPerEvent;
+    static constexpr int chokeBytes = bytesPerEvent - 3 + (int) noteChoke::message.size();
 
-    /** Beyond "full" only note-offs are taken, and there is room for that of every note that can be held. */
-    static constexpr int reservedBytes = fullBytes + (numChannels * numKeys + 1) * bytesPerEvent;
+    /** Beyond "full" only note-offs are taken, and there is room for that of every note that can be held, after the
+        last event that was taken before.
+    */
+    static constexpr int reservedBytes =
+        fullBytes + numChannels * numKeys * bytesPerEvent + std::max (bytesPerEvent, chokeBytes);
 
     void start (int channel, int key, juce::uint8 velocity, std::int32_t noteId, int samplePosition);
     void end (int channel, int key, int samplePosition);

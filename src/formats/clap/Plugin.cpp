@@ -56,6 +56,7 @@ bool activate (const abi::Plugin* plugin, double sampleRate, std::uint32_t, std:
         return false;
 
     const auto blockSize = static_cast<int> (std::min<std::uint32_t> (maxFrames, std::numeric_limits<int>::max()));
+    Instance::of (plugin).host.borrowTimer();
 
     try
     {
@@ -66,6 +67,13 @@ bool activate (const abi::Plugin* plugin, double sampleRate, std::uint32_t, std:
     {
         return false;
     }
+}
+
+void deliverNews (const abi::Plugin* plugin)
+{
+    auto& host = Instance::of (plugin).host;
+    host.borrowTimer();
+    host.deliver();
 }
 
 void deactivate (const abi::Plugin* plugin)
@@ -85,7 +93,7 @@ constexpr abi::Plugin pluginFunctions {
     .reset = [] (auto* plugin) { Instance::of (plugin).renderer.reset(); },
     .process = [] (auto* plugin, auto* call) { return Instance::of (plugin).renderer.process (*call); },
     .getExtension = [] (auto*, auto* id) { return findExtension (id); },
-    .onMainThread = [] (auto* plugin) { Instance::of (plugin).host.deliver(); },
+    .onMainThread = [] (auto* plugin) { deliverNews (plugin); },
 };
 } // namespace
 

@@ -58,8 +58,9 @@ abi::ProcessStatus Renderer::process (const abi::Process& call)
 
     renderUpTo (numSamples);
 
-    // Silence is no sign that it has finished: a held note rests between steps, and the editor's edits need the calls.
-    return abi::ProcessStatus::keepGoing;
+    // Silence alone is no sign of rest: a held note waits between steps. Edits from the editor still reach the host
+    // through flush, and any event wakes the instance.
+    return processor.getPlayer().isAtRest() ? abi::ProcessStatus::sleep : abi::ProcessStatus::keepGoing;
 }
 
 void Renderer::reset()

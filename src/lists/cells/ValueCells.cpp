@@ -65,7 +65,7 @@ constexpr Format bpmFormat { .minimum = 32.0f,
 
 constexpr Format freeTimeFormat { .minimum = 5.0f,
                                   .maximum = 2500.0f,
-                                  .defaultValue = 50.0f,
+                                  .defaultValue = (float) defaultFreeTimeMs,
                                   .pixelsPerUnit = 10.0f,
                                   .toText = [] (double milliseconds) { return fixedText (milliseconds, 2) + "ms"; },
                                   .fromText = readNumber };
