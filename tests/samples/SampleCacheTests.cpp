@@ -193,7 +193,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
 {
     const auto files = fixture ("hostile").findChildFiles (juce::File::findFiles, false);
-    ASSERT_EQ (files.size(), 13);
+    ASSERT_EQ (files.size(), 14);
 
     for (const auto& file : files)
     {
@@ -231,6 +231,14 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
     const auto riffSize = (juce::uint32) withCue.getSize() - 8;
     withCue.copyFrom (&riffSize, 4, 4);
 
+    // An Apple category chunk of a tag and a genre, in fields of 50 and 118 bytes, and the FORM size grown by it.
+    juce::MemoryBlock categories (4 + 50 + 118, true);
+    categories.copyFrom ("Loops", 4, 5);
+    categories.copyFrom ("Rock/Blues", 54, 10);
+    auto withCategories = joined ({ bytesOf ("tones.aiff"), text ({ "cate\0\0\0\xac", 8 }), categories });
+    const auto formSize = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) withCategories.getSize() - 8);
+    withCategories.copyFrom (&formSize, 4, 4);
+
     const auto mp3Frames = load (fixture ("tones.mp3").getFullPathName())->getNumFrames();
 
     const struct
@@ -249,6 +257,7 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
         { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 5611 },
         { "claims 2^24 frames.wav", patchedBytes ("tones.wav", 40, { 0, 0, 0, 4 }), 6411 },
         { "markers and comments.aiff", aiffWithMarkersAndComments(), 6400 },
+        { "categories.aiff", withCategories, 6400 },
     };
 
     for (const auto& [name, bytes, frames] : cases)
