@@ -36,11 +36,9 @@ target_compile_definitions(Zentrova PUBLIC
     $<$<CONFIG:Debug>:JUCE_LOG_ASSERTIONS=1>
     $<$<NOT:$<PLATFORM_ID:Windows>>:JUCE_USE_MP3AUDIOFORMAT=1>)
 
-# Debian's JUCE tree has the bundled codecs taken out and calls the system's.
+# Debian's JUCE tree has the bundled codecs taken out and calls those of cmake/Codecs.cmake.
 if(NOT EXISTS "${JUCE_MODULES_DIR}/juce_audio_formats/codecs/flac/all.h")
-    find_package(PkgConfig REQUIRED)
-    pkg_check_modules(ZENTROVA_CODECS REQUIRED IMPORTED_TARGET flac vorbis vorbisfile vorbisenc ogg libpng libjpeg zlib)
-    target_link_libraries(Zentrova PUBLIC PkgConfig::ZENTROVA_CODECS)
+    include(cmake/Codecs.cmake)
 endif()
 
 add_library(zentrova_juce INTERFACE)

@@ -121,6 +121,31 @@ TEST_P (ModuleLifeCycle, LeavesNoThreadRunningOnceItIsUnloadedAfterPlaying)
     EXPECT_EXIT (playAndUnloadThreeTimes (GetParam()), testing::ExitedWithCode (0), "");
 }
 
+// Glibc, the C++ runtime, and libraries that every desktop distribution has under these names. Any other is linked in,
+// since its version, and so its file name, differs from one distribution to the next.
+TEST_P (ModuleLifeCycle, NeedsOnlyLibrariesThatEveryDistributionHas)
+{
+    const juce::StringArray everywhere { "ld-linux-x86-64.so.2", "libc.so.6",     "libm.so.6",
+                                         "libpthread.so.0",      "libdl.so.2",    "librt.so.1",
+                                         "libstdc++.so.6",       "libgcc_s.so.1", "libfreetype.so.6",
+                                         "libfontconfig.so.1",   "libcurl.so.4",  "libz.so.1" };
+
+    juce::ChildProcess readelf;
+    ASSERT_TRUE (readelf.start ({ "readelf", "--dynamic", "--wide", binaryOf (GetParam()).getFullPathName() }));
+
+    juce::StringArray needed, others;
+    for (const auto& line : juce::StringArray::fromLines (readelf.readAllProcessOutput()))
+        if (line.contains ("(NEEDED)"))
+            needed.add (line.fromFirstOccurrenceOf ("[", false, false).upToLastOccurrenceOf ("]", false, false));
+
+    for (const auto& library : needed)
+        if (! everywhere.contains (library))
+            others.add (library);
+
+    EXPECT_TRUE (needed.contains ("libc.so.6")) << needed.joinIntoString (" ");
+    EXPECT_EQ (others.joinIntoString (" "), "");
+}
+
 TEST_P (ModuleLifeCycle, InstancesGoWhileTheirMessagesAndSamplesArePending)
 {
     ASSERT_TRUE (settings::writeSkinName ("Light")); // which a new instance applies by a posted message
