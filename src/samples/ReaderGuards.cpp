@@ -1,6 +1,9 @@
 #include "samples/ReaderGuards.h"
 
+#include "platform/Text.h"
+
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,6 +52,83 @@ private:
 
 /** The framework's WAV reader sets up a named layout of the channels, which has room for 128 unnamed ones. */
 constexpr juce::uint64 maxWavChannels = 128;
+
+/** The AIFF reader walks an Apple category chunk in steps of 50 or 118 bytes and tests for a tag of three letters
+    wherever it lands, also in the chunk's last two bytes, past the end of the block that it read them into; and it
+    reads a tag as UTF-8 to the first zero byte. The walk is followed here, over the bytes that the reader takes.
+*/
+bool aiffCategoriesFit (std::string_view chunk)
+{
+    constexpr std::array<std::string_view, 10> genres { "Rock/Blues", "Electronic/Dance", "Jazz",
+                                                        "Urban",      "World/Ethnic",     "Cinematic/New Age",
+                                                        "Orchestral", "Country/Folk",     "Experimental",
+                                                        "Other Genre" };
+    const auto size = chunk.size();
+    const auto isUpper = [&] (size_t i) { return chunk[i] >= 'A' && chunk[i] <= 'Z'; };
+    const auto isLower = [&] (size_t i) { return chunk[i] >= 'a' && chunk[i] <= 'z'; };
+    auto readsPastEnd = false;
+
+    const auto isTag = [&] (size_t at)
+    {
+        for (size_t i = 0; i < 3; ++i)
+        {
+            if (at + i >= size)
+                return ! (readsPastEnd = true);
+
+            if (! (i == 0 ? isUpper (at) : isLower (at + i)))
+                return false;
+        }
+
+        return true;
+    };
+
+    for (size_t at = 0; at < size;)
+    {
+        auto isGenre = false;
+
+        if (isTag (at))
+        {
+            const auto tag = chunk.substr (at, chunk.find ('\0', at) - at);
+
+            if (! platform::isUtf8 (tag))
+                return false;
+
+            isGenre = std::ranges::find (genres, tag) != genres.end();
+        }
+
+        if (readsPastEnd)
+            return false;
+
+        at += isGenre ? 118 : 50;
+
+        if (at < size && chunk[at] == 0)
+        {
+            if (at + 52 < size && isTag (at + 50))
+                at += 50;
+            else if (at + 120 < size && isTag (at + 118))
+                at += 118;
+            else if (at + 170 < size && isTag (at + 168))
+                at += 168;
+        }
+    }
+
+    return true;
+}
+
+/** The AIFF reader adds a few entries of text for each record that the count of a marker or comment chunk claims,
+    whatever bytes follow: a chunk of a few bytes claiming 65535 records takes it a second, and a file of such chunks
+    minutes. A record takes at least 8 bytes, so the count must fit in the bytes of the chunk that the file holds.
+*/
+bool aiffRecordsFit (const Bytes& file, std::string_view type, size_t body, juce::uint64 presentBytes)
+{
+    constexpr juce::uint64 countBytes = 2, minRecordBytes = 8;
+
+    if (type != "MARK" && type != "COMT")
+        return true;
+
+    const auto count = (juce::uint64) ((file.byte (body) << 8) | file.byte (body + 1));
+    return count * minRecordBytes + countBytes <= std::max (presentBytes, countBytes);
+}
 
 /** A frame header as the framework's MP3 reader reads it. */
 class Mp3Header
@@ -229,6 +309,15 @@ bool chunksFit (std::string_view bytes, bool isAiff)
             return false;
 
         if (! isAiff && type == "fmt " && file.littleEndian (body + 2, 2) > maxWavChannels)
+            return false;
+
+        if (isAiff && ! aiffRecordsFit (file, type, body, std::min (length, remaining)))
+            return false;
+
+        // The reader skips 4 bytes and takes the rest of the claim, or of the file when the claim is below 4.
+        if (isAiff && type == "cate" && remaining > 4
+            && ! aiffCategoriesFit (
+                bytes.substr (body + 4, length < 4 ? bytes.npos : (size_t) std::min (length, remaining) - 4)))
             return false;
 
         if (isRf64 && type == "data" && rf64DataLength > 0)

@@ -52,6 +52,35 @@ juce::String patched (const juce::String& source, const juce::String& name, int 
     return writeBytes (name, patchedBytes (source, offset, std::move (patch)));
 }
 
+/** The tones as an AIFF file with three markers and two comments, one of each without text. */
+juce::MemoryBlock aiffWithMarkersAndComments()
+{
+    const std::map<juce::String, juce::String> fields {
+        { "NumCuePoints", "3" },        { "Cue0Identifier", "1" },      { "Cue0Offset", "100" },
+        { "Cue1Identifier", "2" },      { "Cue1Offset", "3200" },       { "Cue2Identifier", "3" },
+        { "NumCueLabels", "2" },        { "CueLabel0Identifier", "1" }, { "CueLabel0Text", "Hit" },
+        { "CueLabel1Identifier", "2" }, { "CueLabel1Text", "" },        { "NumCueNotes", "2" },
+        { "CueNote0Text", "Take 3" },   { "CueNote1Text", "" },
+    };
+    juce::StringPairArray metadata;
+    metadata.addMap (fields);
+
+    juce::AiffAudioFormat aiff;
+    juce::MemoryBlock bytes;
+
+    {
+        const std::unique_ptr<juce::AudioFormatReader> tones (
+            aiff.createReaderFor (fixture ("tones.aiff").createInputStream().release(), true));
+        const std::unique_ptr<juce::AudioFormatWriter> writer (
+            aiff.createWriterFor (new juce::MemoryOutputStream (bytes, false), 32000.0, 2, 16, metadata, 0));
+
+        if (tones == nullptr || writer == nullptr || ! writer->writeFromAudioReader (*tones, 0, tones->lengthInSamples))
+            ADD_FAILURE() << "the tones could not be written as AIFF";
+    } // the writer completes the header as it goes
+
+    return bytes;
+}
+
 /** The amplitude of one frequency in 0.1 s from the middle of a fixture. */
 double levelAt (const AudioData& data, int channel, double hz)
 {
@@ -164,7 +193,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
 {
     const auto files = fixture ("hostile").findChildFiles (juce::File::findFiles, false);
-    ASSERT_EQ (files.size(), 11);
+    ASSERT_EQ (files.size(), 14);
 
     for (const auto& file : files)
     {
@@ -202,6 +231,14 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
     const auto riffSize = (juce::uint32) withCue.getSize() - 8;
     withCue.copyFrom (&riffSize, 4, 4);
 
+    // An Apple category chunk of a tag and a genre, in fields of 50 and 118 bytes, and the FORM size grown by it.
+    juce::MemoryBlock categories (4 + 50 + 118, true);
+    categories.copyFrom ("Loops", 4, 5);
+    categories.copyFrom ("Rock/Blues", 54, 10);
+    auto withCategories = joined ({ bytesOf ("tones.aiff"), text ({ "cate\0\0\0\xac", 8 }), categories });
+    const auto formSize = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) withCategories.getSize() - 8);
+    withCategories.copyFrom (&formSize, 4, 4);
+
     const auto mp3Frames = load (fixture ("tones.mp3").getFullPathName())->getNumFrames();
 
     const struct
@@ -219,6 +256,8 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
         // Loaded as far as every byte of the file, the header's too, could hold frames.
         { "cut short.wav", juce::MemoryBlock (bytesOf ("tones.wav").getData(), 44 + 4 * 5600), 5611 },
         { "claims 2^24 frames.wav", patchedBytes ("tones.wav", 40, { 0, 0, 0, 4 }), 6411 },
+        { "markers and comments.aiff", aiffWithMarkersAndComments(), 6400 },
+        { "categories.aiff", withCategories, 6400 },
     };
 
     for (const auto& [name, bytes, frames] : cases)
