@@ -73,6 +73,20 @@ void releaseAtExit (std::function<void()> release)
     std::atexit (finish);
 }
 
+Instrument& Instrument::shared()
+{
+    static Instrument* instrument = nullptr;
+
+    if (instrument == nullptr)
+    {
+        start();
+        instrument = new Instrument();
+        releaseAtExit ([] { delete instrument; });
+    }
+
+    return *instrument;
+}
+
 juce::File scratchFolder()
 {
     return scratch;

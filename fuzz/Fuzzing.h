@@ -34,6 +34,11 @@ class Instrument
 public:
     Instrument();
 
+    /** Starts the framework and makes the program's one instance, the first time; it lives as long as the program, as
+        the host's instance would.
+    */
+    static Instrument& shared();
+
     ZentrovaAudioProcessor& get() { return processor; }
 
     /** A short block with a note in it, through the processor as a host calls it. */

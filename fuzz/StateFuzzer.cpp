@@ -2,16 +2,9 @@
 
 #include "Fuzzing.h"
 
-namespace
-{
-zv::fuzz::Instrument* instrument = nullptr;
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize (int*, char***)
 {
-    zv::fuzz::start();
-    instrument = new zv::fuzz::Instrument(); // lives as long as the program, as the host's instance would
-    zv::fuzz::releaseAtExit ([] { delete instrument; });
+    zv::fuzz::Instrument::shared();
     return 0;
 }
 
@@ -20,9 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     if (size > (std::size_t) std::numeric_limits<int>::max())
         return -1;
 
-    instrument->get().setStateInformation (data, (int) size);
-    instrument->play();
-    instrument->checkSavedStateReadsBack();
+    auto& instrument = zv::fuzz::Instrument::shared();
+    instrument.get().setStateInformation (data, (int) size);
+    instrument.play();
+    instrument.checkSavedStateReadsBack();
     zv::fuzz::deliverMessagesNow();
     return 0;
 }
