@@ -48,21 +48,21 @@ void EffectsChain::prepare (double newSampleRate)
 
     delayTime = Ramp (parameters.delay_time->get());
     delayFeedback = Ramp (parameters.delay_feedback->get());
-    intervalPhase = 0;
-
-    for (auto* rest : { &delayRest, &reverbRest, &plateRest })
-        rest->wake();
-
-    reverbDecay.restart();
+    wakeAll();
 }
 
 void EffectsChain::reset()
 {
-    intervalPhase = 0;
     filter.reset();
     delay.reset();
     reverb.reset();
     plate.reset();
+    wakeAll();
+}
+
+void EffectsChain::wakeAll()
+{
+    intervalPhase = 0;
 
     for (auto* rest : { &delayRest, &reverbRest, &plateRest })
         rest->wake();
@@ -294,8 +294,7 @@ void EffectsChain::platify (std::span<Frame> frames, bool endsInterval)
 
         // Its modulation stands still while it sleeps, so it is all one whether the silence before a sound is run.
         plateRest.wake();
-        frames = frames.subspan (
-            (size_t) (std::ranges::find_if (frames, [] (Frame f) { return f != Frame {}; }) - frames.begin()));
+        frames = frames.subspan (firstSoundIn (frames));
     }
 
     plate.process (frames);

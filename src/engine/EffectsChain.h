@@ -64,6 +64,9 @@ private:
     void reverberate (std::span<Frame>, bool endsInterval);
     void platify (std::span<Frame>, bool endsInterval);
 
+    /** Every effect works again from the start of an interval, as after a sound. */
+    void wakeAll();
+
     const Parameters& parameters;
     const Modulator& modulator;
 
