@@ -84,9 +84,7 @@ void GlobalFilter::process (std::span<Frame> frames, const SlotSignals& sums, bo
     if (rest.isAsleep())
     {
         rest.wake();
-
-        while (first < length && frames[first] == Frame {})
-            ++first;
+        first = firstSoundIn (frames);
     }
 
     const auto toHz =

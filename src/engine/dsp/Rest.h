@@ -65,6 +65,12 @@ inline bool isSilent (std::span<const Frame> frames)
     return any == 0.0f;
 }
 
+/** Where the first sample that is not exactly zero lies: what an effect that has slept need work through. */
+inline size_t firstSoundIn (std::span<const Frame> frames)
+{
+    return (size_t) (std::ranges::find_if (frames, [] (Frame f) { return f != Frame {}; }) - frames.begin());
+}
+
 /** The largest magnitude in either channel. */
 inline float loudestOf (std::span<const Frame> frames)
 {
