@@ -27,6 +27,7 @@ readonly build_packages=(
     libcurl4-openssl-dev libfontconfig-dev libfreetype-dev zlib1g-dev libgtest-dev
     libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     xvfb
+    libjpeg-dev libpng-dev # for the framework's own build helper only; the modules link the codecs built below
 )
 readonly debug_packages=(clang-19 libclang-rt-19-dev llvm-19 mold)
 
