@@ -5,7 +5,7 @@ file(GLOB_RECURSE embedded_files CONFIGURE_DEPENDS
 juce_add_binary_data(zentrova_resources SOURCES ${embedded_files})
 
 file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER core_sources EXCLUDE REGEX "/src/formats/clap/")
+list(FILTER core_sources EXCLUDE REGEX "/src/formats/(clap|vst3)/")
 
 add_library(zentrova_core STATIC ${core_sources})
 target_include_directories(zentrova_core PUBLIC src)

@@ -137,7 +137,7 @@ BareVst3Host::~BareVst3Host()
     dlclose (module->library);
 }
 
-float BareVst3Host::playOnce (const juce::MemoryBlock& state, int numSamples)
+float BareVst3Host::playOnce (const juce::MemoryBlock& state, int numSamples, Afterwards afterwards)
 {
     constexpr int blockSize = 512;
 
@@ -203,8 +203,13 @@ float BareVst3Host::playOnce (const juce::MemoryBlock& state, int numSamples)
     processor->setProcessing (false);
     component->setActive (false);
     component->terminate();
-    processor->release();
-    component->release();
+
+    if (afterwards == Afterwards::release)
+    {
+        processor->release();
+        component->release();
+    }
+
     return peak;
 }
 } // namespace zv::test

@@ -14,10 +14,16 @@ public:
     explicit BareVst3Host (const juce::File& binary);
     ~BareVst3Host();
 
+    enum class Afterwards
+    {
+        release,
+        keep, ///< as a host that leaks its references does
+    };
+
     /** Makes an instance, restores the state, activates it, plays a held note for that many samples, deactivates and
-        releases it. Returns the peak of what was played.
+        then releases or keeps it. Returns the peak of what was played.
     */
-    float playOnce (const juce::MemoryBlock& state, int numSamples);
+    float playOnce (const juce::MemoryBlock& state, int numSamples, Afterwards = Afterwards::release);
 
 private:
     struct Module;

@@ -1,4 +1,6 @@
 #include "host/AudioThread.h"
+#include "host/ClapHost.h"
+#include "host/ClapModule.h"
 #include "host/EditorWindow.h"
 #include "modules/BareVst3Host.h"
 #include "modules/ModuleTest.h"
@@ -29,18 +31,18 @@ bool isMapped (const juce::File& binary)
     return juce::File ("/proc/self/maps").loadFileAsString().contains (binary.getFullPathName());
 }
 
+[[noreturn]] void fail (const std::string& why)
+{
+    std::cerr << why << std::endl;
+    std::_Exit (1);
+}
+
 /** Loads the module, plays a note, and unloads it again, three times: the VST3 module as the plainest host does,
     without an edit controller or a run loop. Exits with 0 when each time the module was unmapped with no thread
     left behind.
 */
 [[noreturn]] void playAndUnloadThreeTimes (const std::string& format)
 {
-    const auto fail = [] (const std::string& why)
-    {
-        std::cerr << why << std::endl;
-        std::_Exit (1);
-    };
-
     const auto song = host::stateFromXml (*juce::parseXML (busySong().toXml()));
     const auto binary = binaryOf (format);
     const auto threadsBefore = countThreads();
@@ -72,6 +74,38 @@ bool isMapped (const juce::File& binary)
     }
 
     std::exit (0);
+}
+
+/** Unloads the module while the host still holds an instance that it has activated, as a host that leaks one does.
+    Exits with 0 when the process lives on, with the module's threads running in code that is still mapped.
+*/
+[[noreturn]] void unloadUnderAHeldInstance (const std::string& format)
+{
+    const auto binary = binaryOf (format);
+
+    if (format == "vst3")
+    {
+        BareVst3Host host (binary);
+        host.playOnce (host::stateFromXml (*juce::parseXML (busySong().toXml())), 4096, BareVst3Host::Afterwards::keep);
+    }
+    else
+    {
+        const host::ClapModule module (binary);
+        const auto& factory = module.getFactory();
+        const auto* const clapHost = new host::ClapHost(); // kept with the instance, which may still call it
+        const auto* const plugin =
+            factory.createPlugin (&factory, &clapHost->getFunctions(), factory.getDescriptor (&factory, 0)->id);
+
+        if (plugin == nullptr || ! plugin->init (plugin) || ! plugin->activate (plugin, 48000.0, 1, 512))
+            fail ("the module made no instance");
+    }
+
+    juce::Thread::sleep (300); // the framework's message thread wakes every millisecond
+
+    if (! isMapped (binary))
+        fail ("the module was unloaded from under its threads");
+
+    std::_Exit (0);
 }
 
 /** Plays a held note on a thread of its own, and keeps watch over what comes out. */
@@ -119,6 +153,12 @@ TEST_P (ModuleLifeCycle, LeavesNoThreadRunningOnceItIsUnloadedAfterPlaying)
     // In a process of its own, since a module whose editor has been open stays mapped until the process ends.
     GTEST_FLAG_SET (death_test_style, "threadsafe");
     EXPECT_EXIT (playAndUnloadThreeTimes (GetParam()), testing::ExitedWithCode (0), "");
+}
+
+TEST_P (ModuleLifeCycle, StaysLoadedWhenAHostUnloadsItUnderAnInstanceThatItStillHolds)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (unloadUnderAHeldInstance (GetParam()), testing::ExitedWithCode (0), "");
 }
 
 // Glibc, the C++ runtime, and libraries that every desktop distribution has under these names. Any other is linked in,

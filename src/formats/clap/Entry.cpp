@@ -1,3 +1,4 @@
+#include "formats/Unloading.h"
 #include "formats/clap/Plugin.h"
 
 #include <string_view>
@@ -37,10 +38,11 @@ const void* getFactory (const char* id)
 } // namespace
 } // namespace zv::clap
 
-// All that is shared lives only as long as some instance does, so init and deinit may come any number of times.
+// All that is shared lives only as long as some instance does, so init and deinit may come any number of times. An
+// instance that the host has not destroyed by deinit keeps the module loaded.
 extern "C" ZENTROVA_EXPORT const zv::clap::abi::Entry clap_entry {
     .clapVersion = zv::clap::abi::version,
     .init = [] (const char*) { return true; },
-    .deinit = [] {},
+    .deinit = zv::keepLoadedWhileInUse,
     .getFactory = zv::clap::getFactory,
 };
