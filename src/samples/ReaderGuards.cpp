@@ -50,8 +50,18 @@ private:
     std::string_view bytes;
 };
 
-/** The framework's WAV reader sets up a named layout of the channels, which has room for 128 unnamed ones. */
-constexpr juce::uint64 maxWavChannels = 128;
+/** The framework's WAV reader sets up a named layout of the channels, which has room for 128 unnamed ones. And it takes
+    the absolute value of an extensible format's channel mask as a signed number, which overflows for the mask of all
+    speakers, the sign bit alone.
+*/
+bool wavFormatFits (const Bytes& file, size_t body, juce::uint64 length)
+{
+    constexpr juce::uint64 maxChannels = 128, extensible = 0xfffe, extensibleLength = 40, allSpeakers = 0x80000000;
+    const auto isExtensible = file.littleEndian (body, 2) == extensible && length >= extensibleLength;
+
+    return file.littleEndian (body + 2, 2) <= maxChannels
+           && ! (isExtensible && file.littleEndian (body + 20, 4) == allSpeakers);
+}
 
 /** The AIFF reader walks an Apple category chunk in steps of 50 or 118 bytes and tests for a tag of three letters
     wherever it lands, also in the chunk's last two bytes, past the end of the block that it read them into; and it
@@ -308,7 +318,7 @@ bool chunksFit (std::string_view bytes, bool isAiff)
         if (allocatesClaim (type) && length > remaining)
             return false;
 
-        if (! isAiff && type == "fmt " && file.littleEndian (body + 2, 2) > maxWavChannels)
+        if (! isAiff && type == "fmt " && ! wavFormatFits (file, body, length))
             return false;
 
         if (isAiff && ! aiffRecordsFit (file, type, body, std::min (length, remaining)))

@@ -21,7 +21,7 @@ bool mayBeRead (const juce::File& file);
 bool oggLinksAgree (std::string_view bytes);
 
 /** A WAV or AIFF file whose chunk claims more bytes than follow it, where the reader allocates the claim, or a WAV
-    format chunk of more channels than the reader can name.
+    format chunk of more channels than the reader can name, or whose channel mask it cannot read.
 */
 bool chunksFit (std::string_view bytes, bool isAiff);
 

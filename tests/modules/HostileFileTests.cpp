@@ -13,7 +13,7 @@ TEST_P (HostileSamples, AreFlaggedInTheirRowsAndPlayNothing)
 {
     const auto files =
         sourceFolder().getChildFile ("tests/samples/fixtures/hostile").findChildFiles (juce::File::findFiles, false);
-    ASSERT_EQ (files.size(), 14);
+    ASSERT_EQ (files.size(), 15);
     Song song;
 
     for (const auto& file : files)

@@ -193,7 +193,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
 {
     const auto files = fixture ("hostile").findChildFiles (juce::File::findFiles, false);
-    ASSERT_EQ (files.size(), 14);
+    ASSERT_EQ (files.size(), 15);
 
     for (const auto& file : files)
     {
