@@ -176,8 +176,12 @@ void ZentrovaEditor::changeListenerCallback (juce::ChangeBroadcaster*)
 
 bool ZentrovaEditor::keyPressed (const juce::KeyPress& key)
 {
-    // Delete must not remove a row that the user cannot see behind a dialog.
-    if (modal.isVisible() || ! controller.keyPressed (key))
+    // Delete must not remove a row that the user cannot see behind a dialog. The window has the keyboard while a
+    // dialog shows only for the moment before the dialog takes it back, and the keys of that moment are the dialog's.
+    if (modal.isVisible())
+        return modal.keyPressed (key);
+
+    if (! controller.keyPressed (key))
         return false;
 
     repaint();

@@ -85,4 +85,16 @@ TEST (Focus, StaysWithADialogWhenTheWindowGetsItBackLate)
     pressKey (juce::KeyPress::escapeKey);
     EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
 }
+
+TEST (Focus, ADialogGetsAKeyThatComesBeforeItHasTakenTheKeyboardBack)
+{
+    TestInstrument instrument;
+    instrument.editor().showAbout();
+    deliverMessages();
+
+    // Word that the window has the keyboard comes late, as X11 may send it, and the window takes it from the dialog.
+    instrument.editor().getPeer()->handleFocusGain();
+    pressKey (juce::KeyPress::escapeKey);
+    EXPECT_TRUE (findAll<hwk::Modal> (instrument.editor()).empty());
+}
 } // namespace zv::test
