@@ -1,13 +1,8 @@
+#include "formats/Exported.h"
 #include "formats/Unloading.h"
 #include "formats/clap/Plugin.h"
 
 #include <string_view>
-
-#ifdef _WIN32
-#define ZENTROVA_EXPORT __declspec (dllexport)
-#else
-#define ZENTROVA_EXPORT __attribute__ ((visibility ("default")))
-#endif
 
 namespace zv::clap
 {
