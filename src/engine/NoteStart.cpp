@@ -55,7 +55,7 @@ PlayRange makeRange (const SampleStep& step, juce::Range<double> frames, const M
     if (range.isReverse())
     {
         range.end = frames.getStart();
-        range.start = range.position = limit (frames.getEnd() - offset, 0.0, frames.getEnd()) - 2.0;
+        range.start = range.position = limit (frames.getEnd() - offset, 0.0, frames.getEnd()) - 1.0;
         range.loopStart = range.position;
         return range;
     }
@@ -65,7 +65,7 @@ PlayRange makeRange (const SampleStep& step, juce::Range<double> frames, const M
     range.start = frames.getStart();
     range.end = frames.getEnd() - 1.0;
     range.position = range.isLegato() ? legatoPosition (step, first, frames.getEnd(), moment) : first;
-    range.loopStart = std::min (std::trunc (range.position), range.end - range.loopLength);
+    range.loopStart = std::min (std::trunc (range.position), range.end + 1.0 - range.loopLength);
     return range;
 }
 

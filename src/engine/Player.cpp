@@ -214,7 +214,12 @@ void Player::takeNoteEnd (const juce::MidiMessage& message, Block& block)
     else
         return;
 
-    releaseIfNoneHeld (block);
+    // All Sound Off is a host's panic button: the voices and their inserts fall silent now, not after their release.
+    // The global effects ring on.
+    if (message.isAllSoundOff())
+        chokeIfNoneHeld (block);
+    else
+        releaseIfNoneHeld (block);
 }
 
 /** Events that fall on no sample of the block are not played, but a lost note end would keep the pattern running. */

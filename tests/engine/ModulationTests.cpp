@@ -181,7 +181,7 @@ TEST (Modulation, AStepRouteFollowsItsRowThroughEdits)
 
 TEST (Modulation, AStartOffsetRouteRestsInTheMiddleOfTheRange)
 {
-    for (const auto& [mode, frame] : { std::pair (0, 2000.0f), { 1, 1998.0f } })
+    for (const auto& [mode, frame] : { std::pair (0, 2000.0f), { 1, 1999.0f } })
     {
         auto song =
             Song().addSample (rampFile (4096), "sample_start='1000' sample_end='3000'" + attribute ("play_mode", mode));

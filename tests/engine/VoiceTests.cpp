@@ -81,27 +81,29 @@ TEST (PlayModes, ReadTheFramesThatTheirNamesSay)
         std::map<int, double> frameAtSample;
         int songPosition = 0;
     } cases[] {
-        { "play_mode='0'", { { 0, 1000 }, { 1998, 2998 }, { 1999, silence } } },
-        { "play_mode='1'", { { 0, 2998 }, { 1998, 1000 }, { 1999, silence } } },
-        { "play_mode='2'", { { 1998, 2998 }, { 1999, 1000 }, { 4008, 1010 } } },
+        { "play_mode='0'", { { 0, 1000 }, { 1999, 2999 }, { 2000, silence } } },
+        { "play_mode='1'", { { 0, 2999 }, { 1999, 1000 }, { 2000, silence } } },
+        { "play_mode='2'", { { 1999, 2999 }, { 2000, 1000 }, { 4010, 1010 } } },
         { "play_mode='3'", { { 1999, 2999 }, { 2000, 2998 }, { 3998, 1000 }, { 4009, 1009 } } },
         { "play_mode='4'", { { 0, 1501 }, { 100, 1601 } }, 3 * 1998 + 500 },
         { "play_mode='4'", { { 0, 2499 } }, -500 },
         { "play_mode='4' bpm_enable='1' bpm='2880'", { { 0, 2250 } }, 84000 }, // 3.5 beats into a range of two
         { "play_mode='5'", { { 0, 1501 }, { 1498, 2999 }, { 1598, 2899 } }, 500 },
-        { "play_mode='99'", { { 0, 1000 }, { 1999, silence } } },
+        { "play_mode='99'", { { 0, 1000 }, { 2000, silence } } },
         { "play_mode='0' loop_enable='1'", { { 199, 1199 }, { 200, 1000 }, { 4050, 1050 } } },
-        { "play_mode='1' loop_enable='1'", { { 0, 2998 }, { 200, 2798 }, { 201, 2997 }, { 4050, 2948 } } },
+        { "play_mode='1' loop_enable='1'", { { 0, 2999 }, { 200, 2799 }, { 201, 2998 }, { 4050, 2949 } } },
         { "play_mode='3' loop_enable='1'", { { 200, 1200 }, { 250, 1150 }, { 451, 1049 } } },
         { "play_mode='2' loop_enable='1' loop_fade='0.5'", { { 200, 1200 }, { 250, 1150 }, { 300, 1100 } } },
 
-        // Four segments of 499 samples; at half speed the window of 200 frames moves by 249 each time.
-        { "play_mode='6'", { { 0, 1000 }, { 210, 1010 }, { 498, 1249 }, { 3991, 2992 }, { 4490, silence } } },
-        { "play_mode='7'", { { 0, 2998 }, { 498, 2748 }, { 3492, 1248 }, { 3991, silence } } },
-        { "play_mode='8'", { { 3991, 2992 }, { 4490, 1242 } } },
-        { "play_mode='9'", { { 3991, 2992 }, { 4490, 2799 }, { 4989, 2549 } } },
+        // Four segments of 499 samples; at half speed the window of 200 frames moves by 249 each time, but no further
+        // than where it ends on the last frame, 2800. A one-shot that has run out fades over 192 samples.
+        { "play_mode='6'",
+          { { 0, 1000 }, { 210, 1010 }, { 498, 1249 }, { 3991, 2800 }, { 4490, 2899 }, { 4682, silence } } },
+        { "play_mode='7'", { { 0, 2999 }, { 498, 2749 }, { 3492, 1249 }, { 3991, 1450 }, { 4183, silence } } },
+        { "play_mode='8'", { { 3991, 2800 }, { 4490, 1242 } } },
+        { "play_mode='9'", { { 3991, 2800 }, { 4490, 2800 }, { 4989, 2550 } } },
         { "play_mode='10'", { { 0, 1501 }, { 498, 1750 }, { 3492, 1245 } }, 500 },
-        { "play_mode='11'", { { 0, 1501 }, { 3492, 2799 }, { 3991, 2549 } }, 500 },
+        { "play_mode='11'", { { 0, 1501 }, { 3492, 2800 }, { 3991, 2550 } }, 500 },
     };
 
     const auto ramp = rampFile (rampFrames);
@@ -131,7 +133,9 @@ TEST (PlayModes, StretchingPartsPitchFromLength)
                                          + attribute ("play_mode", mode) + attribute ("tune", semitones)),
                       48000);
 
-            EXPECT_NEAR (soundingLength (channelOf (output)), 20000 / speed, 1100) << mode << " " << speed;
+            // Segments of 1000 samples: the window reaches the far end after 20000 / speed samples, plays one more
+            // segment there and fades out over 192 samples.
+            EXPECT_NEAR (soundingLength (channelOf (output)), 20000 / speed + 1000 + 192, 5) << mode << " " << speed;
             EXPECT_NEAR (frequencyOf (channelOf (output, 0, 0, 8000)) * songRate, hz, 8.0) << mode << " " << speed;
         }
 }

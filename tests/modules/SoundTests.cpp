@@ -243,3 +243,101 @@ TEST_P (Sound, AReleaseDuringTheAttackFallsToNothingOverItsLength)
     EXPECT_NEAR (soundingLength (left), 12000, 2);
     EXPECT_LT (largestStep (left), 0.5f / 4800.0f * 1.01f);
 }
+
+TEST_P (Sound, StretchedNotesAreSmoothWhereTheirWindowLeavesTheMarkedPart)
+{
+    // 396 whole cycles, so that the marked part loops without a seam, and a sine's largest step from one sample to
+    // the next is 2 sin (pi f / rate) times its peak.
+    const auto sine = sineFile (440.0, 43200);
+    const auto ownStep = [] (Samples samples)
+    {
+        const auto peak = *std::ranges::max_element (samples, {}, [] (float x) { return std::abs (x); });
+        return std::abs (peak) * 2.0f * (float) std::sin (juce::MathConstants<double>::pi * 440.0 / songRate);
+    };
+
+    for (int mode = 6; mode < 12; ++mode)
+    {
+        auto song = Song().addSample (sine, "length='0' free_time='2500' speed='0.7' stretch_div='20' "
+                                            "loop_length='3000' loop_fade='0.4'"
+                                                + attribute ("play_mode", mode));
+        song.amplitudes = { "fixed_length='0' amp_sustain='1'" };
+        song.parameters["auto_machine"] = 0;
+
+        // The window crosses the marked part in some 62600 samples; the looping modes go on past that.
+        const auto output = render (song, 110000);
+        const auto left = channelOf (output);
+        EXPECT_LT (largestStep (left), 2.5f * ownStep (left)) << mode;
+
+        // A one-shot's window leaves the range at its 29th move, 2159 samples apart, and the note then fades out
+        // over 4 ms.
+        if (mode < 8)
+        {
+            EXPECT_NEAR (soundingLength (left), 29 * 2159 + 192, 10) << mode;
+            EXPECT_LT (finalStep (left), 0.1f * ownStep (left)) << mode;
+        }
+    }
+}
+
+TEST_P (Sound, EveryFrameOfASampleIsHeard)
+{
+    // Frame f holds (f + 1) / 100, so that none of them is silent.
+    const auto ramp = writeWav ("hundred.wav", 100, [] (int frame) { return (float) (frame + 1) / 100.0f; }, songRate);
+
+    const struct
+    {
+        int mode, soundingLength;
+        std::map<int, float> valueAtSample; // in hundredths
+    } cases[] {
+        { 0, 100, { { 0, 1 }, { 99, 100 } } },
+        { 1, 100, { { 0, 100 }, { 99, 1 } } },
+        { 2, 1000, { { 99, 100 }, { 100, 1 }, { 250, 51 }, { 999, 100 } } },
+    };
+
+    for (const auto& [mode, length, valueAtSample] : cases)
+    {
+        auto song = Song().addSample (ramp, "length='16'" + attribute ("play_mode", mode));
+        song.amplitudes = { "fixed_length='0'" };
+        song.parameters["auto_machine"] = 0;
+
+        const auto output = render (song, 1000);
+        EXPECT_EQ (soundingLength (channelOf (output)), length) << mode;
+
+        for (const auto& [sample, value] : valueAtSample)
+            EXPECT_FLOAT_EQ (output.getSample (0, sample) * 100.0f, value) << mode << " at " << sample;
+    }
+}
+
+TEST_P (Sound, AllSoundOffSilencesAtOnceWhereAllNotesOffReleases)
+{
+    // A second of release, an insert that echoes for long after, and a global delay of 200 ms.
+    auto song = Song().addSample (sineFile (440.0, 48000), "length='64' insert_type='4' insert_delay_time='100' "
+                                                           "insert_delay_feedback='0.7'");
+    song.amplitudes = { "fixed_length='0' amp_release='1'" };
+    song.effects = { "delay_send='50'" };
+    song.parameters = { { "auto_machine", 0 }, { "delay_time", 200 } };
+
+    const auto peakBetween = [] (const Audio& audio, int start, int end)
+    {
+        const auto samples = channelOf (audio, 0, start, end);
+        return std::abs (*std::ranges::max_element (samples, {}, [] (float x) { return std::abs (x); }));
+    };
+
+    for (const auto controller : { 120, 123 })
+    {
+        const auto output =
+            render (song, 14400, { noteOn(), { juce::MidiMessage::controllerEvent (1, controller, 0), 4800 } });
+
+        // From 10 ms to 100 ms after the controller, and then where the delay gives back what it heard before it.
+        const auto afterwards = peakBetween (output, 4800 + 480, 9600);
+
+        if (controller == 120)
+        {
+            EXPECT_LT (afterwards, 0.001f);
+            EXPECT_GT (peakBetween (output, 9600, 14400), 0.05f);
+        }
+        else
+        {
+            EXPECT_GT (afterwards, 0.2f);
+        }
+    }
+}

@@ -55,6 +55,8 @@ public:
     VoicePosition getPosition() const { return { note.audio->getKey(), playhead.position, note.rowId }; }
 
 protected:
+    double getSampleRate() const { return sampleRate; }
+
     /** The playhead has been put at the note's first place. */
     virtual void beginRange (const PlayRange&) = 0;
 

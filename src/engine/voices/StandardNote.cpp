@@ -13,8 +13,10 @@ void StandardNote::beginRange (const PlayRange& newRange)
     }
     else
     {
+        // Played through, the range ends past its last frame; a ping-pong turns on it.
+        const auto endOfRange = range.isPingPong() ? range.end : range.end + 1.0;
         lowerBound = range.isPingPong() ? std::max (range.loopEnable ? range.loopStart : range.start, 0.0) : 0.0;
-        upperBound = range.loopEnable ? range.loopStart + range.loopLength : range.end;
+        upperBound = range.loopEnable ? range.loopStart + range.loopLength : endOfRange;
     }
 }
 
@@ -42,7 +44,7 @@ inline bool StandardNote::steerAtBound (ReadHead& head) const
     }
     else
     {
-        head.moveTo (head.position - range.end + range.loopStart);
+        head.moveTo (head.position - upperBound + range.loopStart);
     }
 
     head.position = std::max (head.position, 0.0);

@@ -4,6 +4,11 @@
 
 namespace zv
 {
+namespace
+{
+constexpr double endFadeSeconds = 0.004; // as short as a fade gets without a click
+}
+
 void StretchNote::beginRange (const PlayRange& newRange)
 {
     range = newRange;
@@ -13,11 +18,29 @@ void StretchNote::beginRange (const PlayRange& newRange)
     segmentFrames = span / range.flux * range.speed;
     samplesIntoSegment = 0;
     windowMovesForward = ! range.isReverse();
+
+    fadeSamples = std::max (1, wholeSamples (endFadeSeconds * getSampleRate()));
+    fadeSamplesLeft = 0;
+}
+
+double StretchNote::windowLength() const
+{
+    return std::max (1.0, std::min (range.loopLength, std::abs (range.end - range.start) + 1.0));
+}
+
+/** In reverse the window is read downwards from its start. */
+double StretchNote::windowStart() const
+{
+    if (range.isReverse())
+        return std::max (range.loopStart, range.end + windowLength() - 1.0);
+
+    return std::min (range.loopStart, range.end + 1.0 - windowLength());
 }
 
 bool StretchNote::moveWindow()
 {
     auto& window = range.loopStart;
+    const auto before = window;
     window = std::trunc (window + (windowMovesForward ? segmentFrames : -segmentFrames));
 
     const auto hasLeftTheRange = windowMovesForward ? window > range.end : window < std::min (range.start, range.end);
@@ -26,11 +49,14 @@ bool StretchNote::moveWindow()
         return true;
 
     if (range.isOneShot())
+    {
+        window = before; // where it fades out
         return false;
+    }
 
     if (range.isPingPong())
     {
-        window = windowMovesForward ? range.end - range.loopLength : range.start;
+        window = windowMovesForward ? range.end + 1.0 - range.loopLength : range.start;
         windowMovesForward = ! windowMovesForward;
     }
     else
@@ -43,24 +69,39 @@ bool StretchNote::moveWindow()
 
 inline bool StretchNote::steer (ReadHead& head)
 {
-    if (++samplesIntoSegment >= segmentSamples)
+    ++framesSteered;
+
+    if (fadeSamplesLeft > 0)
+    {
+        if (--fadeSamplesLeft == 0)
+            return false;
+    }
+    else if (++samplesIntoSegment >= segmentSamples)
     {
         samplesIntoSegment = 0;
 
-        if (! moveWindow())
-            return false;
-
-        head.jumpTo (range.loopStart);
+        if (moveWindow())
+        {
+            head.jumpTo (windowStart());
+        }
+        else
+        {
+            fadeSamplesLeft = fadeSamples;
+            fadeBegan = true;
+            fadeBeganAt = framesSteered - 1;
+        }
     }
+
+    const auto start = windowStart(), length = windowLength();
 
     if (range.isReverse())
     {
         if (head.position < range.end)
-            head.wrapTo (2.0 * range.loopStart + range.loopLength - head.position, range.loopLength);
+            head.wrapTo (2.0 * start + length - head.position, length);
     }
-    else if (head.position >= std::min (range.loopStart + range.loopLength, range.end))
+    else if (head.position >= start + length)
     {
-        head.wrapTo (head.position - range.loopLength, range.loopLength);
+        head.wrapTo (head.position - length, length);
     }
 
     return true;
@@ -68,7 +109,32 @@ inline bool StretchNote::steer (ReadHead& head)
 
 size_t StretchNote::readSample (std::span<Frame> frames, const Signal<>& rates)
 {
-    return readSteered (frames, rates, range.loopLength * range.loopFade, {},
-                        [this] (ReadHead& head) { return steer (head); });
+    const auto wasFading = fadeSamplesLeft > 0;
+    const auto samplesLeftBefore = fadeSamplesLeft;
+    framesSteered = 0;
+    fadeBegan = false;
+
+    const auto numRead = readSteered (frames, rates, range.loopLength * range.loopFade, {},
+                                      [this] (ReadHead& head) { return steer (head); });
+
+    fadeOut (frames.first (numRead), wasFading, samplesLeftBefore);
+    return numRead;
+}
+
+/** Along half a cosine, which sets out and lands without a bend that would click. */
+void StretchNote::fadeOut (std::span<Frame> frames, bool wasFading, int samplesLeftBefore) const
+{
+    if (! wasFading && ! fadeBegan)
+        return;
+
+    const auto first = wasFading ? size_t { 0 } : fadeBeganAt;
+
+    for (auto i = first; i < frames.size(); ++i)
+    {
+        // How much of the fade is left at this frame: all of it at the frame where it begins.
+        const auto left = wasFading ? samplesLeftBefore - 1 - (int) i : fadeSamples - (int) (i - first);
+        const auto phase = juce::MathConstants<double>::pi * left / fadeSamples;
+        frames[i] = frames[i] * (float) (0.5 - 0.5 * std::cos (phase));
+    }
 }
 } // namespace zv
