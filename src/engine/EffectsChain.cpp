@@ -25,8 +25,6 @@ bool operator== (const juce::Reverb::Parameters& a, const juce::Reverb::Paramete
 }
 
 // The reverb's combs and all-passes are all shorter than a tenth of this, and its settings glide over a fiftieth.
-// It rounds what circulates in its combs to steps of about 7e-9 (to keep it clear of subnormal numbers), which
-// leaves a residue that never dies away: about 1e-6 / (1 - comb feedback) at its output.
 constexpr double reverbWindowSeconds = 0.5;
 
 // How often a plate that sounds quiet is searched for anything still ringing in it.
@@ -271,9 +269,7 @@ void EffectsChain::reverberate (std::span<Frame> frames, bool endsInterval)
     for (auto& frame : frames)
         reverb.processStereo (&frame.left, &frame.right, 1);
 
-    const auto& settings = reverb.getParameters();
-    const auto feedback = settings.roomSize * 0.28f + 0.7f; // as the reverb maps its room size
-    const auto residue = settings.freezeMode >= 0.5f ? 0.0f : 2.0e-6f / (1.0f - feedback);
+    const auto residue = reverbResidueLevel (reverb.getParameters());
 
     if (reverbDecay.hasRungOut (mayRest && isSilentInput, loudestOf (frames), endsInterval,
                                 (size_t) (sampleRate * reverbWindowSeconds) / maxRunLength + 1, residue))

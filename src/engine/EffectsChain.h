@@ -5,6 +5,7 @@
 #include "engine/dsp/DecayWatch.h"
 #include "engine/dsp/PlateReverb.h"
 #include "engine/dsp/Rest.h"
+#include "engine/dsp/ReverbResidue.h"
 #include "engine/dsp/SafetyLimiter.h"
 #include "engine/dsp/StereoDelay.h"
 

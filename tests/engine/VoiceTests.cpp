@@ -31,7 +31,7 @@ gainAt (double hz, const juce::String& sampleAttributes, const std::function<voi
 
 /** What is heard of a tail at 1000 Hz, fed in runs of 37 frames that need not end where it does, and cut short
     before the frame at cutAt. */
-std::vector<float> tailOf (const std::function<float (int)>& input, int cutAt = -1)
+std::vector<float> tailOf (const std::function<float (int)>& input, int cutAt = -1, float residueLevel = 0.0f)
 {
     InsertTail tail;
     tail.prepare (1000.0, 0.15);
@@ -45,7 +45,7 @@ std::vector<float> tailOf (const std::function<float (int)>& input, int cutAt = 
         for (int i = start; i < start + length; ++i)
             run.push_back ({ input (i), -input (i) });
 
-        const auto numHeard = tail.shape (run);
+        const auto numHeard = tail.shape (run, residueLevel);
 
         for (size_t i = 0; i < run.size(); ++i)
             EXPECT_EQ (run[i].left, i < numHeard ? -run[i].right : 0.0f);
@@ -285,12 +285,16 @@ TEST (Inserts, TheDelayEchoesTheCrusherHoldsAndTheReverbRings)
     EXPECT_LT (soundingLength (channelOf (withInsert (click, "insert_type='3' insert_reverb_mix='0'"))), 2);
 }
 
-TEST (InsertTail, EndsOnceQuietForLongerThanAnInsertRemembersOrFadesOutAtItsBound)
+TEST (InsertTail, EndsOnceQuietForLongerThanAnInsertRemembersOrAtItsResidueOrFadesOutAtItsBound)
 {
-    // At 1000 Hz: 151 quiet samples end it, a cut fades over 10 and the bound fades over the last 250 of 3000.
+    // At 1000 Hz: 151 quiet samples end it, a cut fades over 10 and the bound fades over the last 250 of 3000. A
+    // residue is watched in windows of 50 samples, and has stopped falling when the last of five is more than half
+    // the first.
     const auto level = [] (float value) { return [value] (int) { return value; }; };
     const auto clicksAt = [] (std::set<int> times)
     { return [times] (int i) { return times.contains (i) ? 0.5f : 0.0f; }; };
+    const auto wavering = [] (int i) { return i < 100 ? 0.5f : (i % 2 == 0 ? 4.0e-6f : 3.0e-6f); };
+    const auto falling = [] (int i) { return i < 100 ? 0.5f : 1.0e-6f * std::pow (0.8f, (float) ((i - 100) / 50)); };
 
     const struct
     {
@@ -299,6 +303,7 @@ TEST (InsertTail, EndsOnceQuietForLongerThanAnInsertRemembersOrFadesOutAtItsBoun
         int cutAt;
         size_t numHeard;
         std::map<size_t, float> heardAt;
+        float residueLevel = 0.0f;
     } cases[] {
         { "dies away", [] (int i) { return i < 100 ? 0.5f : 0.0f; }, -1, 251, { { 99, 0.5f }, { 250, 0.0f } } },
         { "quiet for less than the memory", clicksAt ({ 0, 140, 280 }), -1, 432, { { 280, 0.5f } } },
@@ -309,11 +314,14 @@ TEST (InsertTail, EndsOnceQuietForLongerThanAnInsertRemembersOrFadesOutAtItsBoun
           { { 2749, 0.5f }, { 2750, 0.498f }, { 2874, 0.25f }, { 2998, 0.002f } } },
         { "cut short", level (0.5f), 1000, 1009, { { 999, 0.5f }, { 1000, 0.45f }, { 1004, 0.25f }, { 1008, 0.05f } } },
         { "cut while fading", level (0.5f), 2800, 2809, { { 2799, 0.4f }, { 2800, 0.36f }, { 2808, 0.04f } } },
+        { "wavers under its residue", wavering, -1, 350, { { 348, 4.0e-6f } }, 1.0e-5f },
+        { "still falling under its residue", falling, -1, 700, { { 650, 1.0e-6f * std::pow (0.8f, 11.0f) } }, 1.0e-5f },
+        { "wavers under a residue that could be heard", level (5.0e-5f), -1, 2999, {}, 1.0e-3f },
     };
 
-    for (const auto& [name, input, cutAt, numHeard, heardAt] : cases)
+    for (const auto& [name, input, cutAt, numHeard, heardAt, residueLevel] : cases)
     {
-        const auto heard = tailOf (input, cutAt);
+        const auto heard = tailOf (input, cutAt, residueLevel);
         ASSERT_EQ (heard.size(), numHeard) << name;
 
         for (const auto& [sample, value] : heardAt)

@@ -341,3 +341,23 @@ TEST_P (Sound, AllSoundOffSilencesAtOnceWhereAllNotesOffReleases)
         }
     }
 }
+
+TEST_P (Sound, AReverbInsertEndsOnceItHasRungOutToItsResidue)
+{
+    // A tenth of a second of tone into a room of the default size, which falls by some 50 dB a second until it
+    // wavers around -118 dBFS.
+    auto song = Song().addSample (sineFile (440.0, 4800), "length='4' play_mode='0' insert_type='3'");
+    song.parameters["auto_machine"] = 0;
+
+    const auto output = render (song, (int) (3.2 * songRate), { noteOn(), noteOff (100) });
+    const auto left = channelOf (output);
+    const auto heard =
+        (int) (std::find_if (left.rbegin(), left.rend(), [] (float x) { return x != 0.0f; }).base() - left.begin());
+
+    EXPECT_GT (heard, (int) (1.5 * songRate));
+    EXPECT_LT (heard, (int) (2.7 * songRate));
+
+    // It had settled under -100 dBFS, where what goes unheard wavers on.
+    const auto lastHeard = channelOf (output, 0, heard - (int) (0.05 * songRate), heard);
+    EXPECT_LT (std::abs (*std::ranges::max_element (lastHeard, {}, [] (float x) { return std::abs (x); })), 1.0e-5f);
+}

@@ -22,6 +22,11 @@ public:
     /** In place. A modulation of 1 raises the insert's one modulated setting by that setting's range. */
     virtual void process (std::span<Frame>, const Signal<>& modulation) = 0;
 
+    /** For an insert whose output never falls to silence after its input has: the level that it keeps wavering
+        under once it has rung out. 0 for the others.
+    */
+    virtual float getResidueLevel() const { return 0.0f; }
+
 protected:
     double sampleRate = 44100.0;
 };

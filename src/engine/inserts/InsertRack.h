@@ -31,7 +31,7 @@ public:
             return soundFrames;
 
         inUse->process (frames, sums[modulatedBy]);
-        return soundFrames + tail.shape (frames.subspan (soundFrames));
+        return soundFrames + tail.shape (frames.subspan (soundFrames), inUse->getResidueLevel());
     }
 
     /** Nothing more is to come once the voice's sound is over: there is no insert, or its tail has died away. */

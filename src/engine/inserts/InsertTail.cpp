@@ -13,17 +13,20 @@ void InsertTail::prepare (double sampleRate, double longestMemorySeconds)
     fadeSamples = std::max (1, wholeSamples (sampleRate * fadeSeconds));
     cutSamples = std::max (1, wholeSamples (sampleRate * cutSeconds));
     fadeBeginsAt = wholeSamples (sampleRate * ringSeconds) - fadeSamples;
+    windowSamples = std::max (1, wholeSamples (sampleRate * residueWindowSeconds));
     reset();
 }
 
 void InsertTail::reset()
 {
-    elapsed = quietSamples = fadeSamplesLeft = 0;
+    elapsed = quietSamples = fadeSamplesLeft = samplesIntoWindow = 0;
+    windowPeak = 0.0f;
+    residueWatch.restart();
     gain = 1.0;
     hasEnded = false;
 }
 
-size_t InsertTail::shape (std::span<Frame> frames)
+size_t InsertTail::shape (std::span<Frame> frames, float residueLevel)
 {
     if (hasEnded)
         return end (frames, 0);
@@ -49,9 +52,24 @@ size_t InsertTail::shape (std::span<Frame> frames)
 
         if (quietSamples == quietSamplesToEnd)
             return end (frames, i + 1);
+
+        if (residueLevel > 0.0f && hasRungOutTo (residueLevel, frames[i]))
+            return end (frames, i + 1);
     }
 
     return frames.size();
+}
+
+bool InsertTail::hasRungOutTo (float residueLevel, Frame frame)
+{
+    windowPeak = std::max ({ windowPeak, std::abs (frame.left), std::abs (frame.right) });
+
+    if (++samplesIntoWindow < windowSamples)
+        return false;
+
+    samplesIntoWindow = 0;
+    return residueWatch.hasRungOut (true, std::exchange (windowPeak, 0.0f), true, 1,
+                                    std::min (residueLevel, highestResidue));
 }
 
 bool InsertTail::cutShort()

@@ -1,6 +1,7 @@
 #include "engine/inserts/ReverbInsert.h"
 
 #include "engine/dsp/Limits.h"
+#include "engine/dsp/ReverbResidue.h"
 
 namespace zv
 {
@@ -38,5 +39,10 @@ void ReverbInsert::process (std::span<Frame> frames, const Signal<>& modulation)
 
         reverb.processStereo (&frames[i].left, &frames[i].right, 1);
     }
+}
+
+float ReverbInsert::getResidueLevel() const
+{
+    return reverbResidueLevel (settings);
 }
 } // namespace zv

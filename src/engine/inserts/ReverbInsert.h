@@ -14,6 +14,7 @@ public:
     void prepare (double newSampleRate) override;
     void start (const InsertReverbParams&);
     void process (std::span<Frame>, const Signal<>& modulation) override;
+    float getResidueLevel() const override;
 
 private:
     juce::Reverb reverb;
