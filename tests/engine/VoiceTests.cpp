@@ -99,7 +99,8 @@ TEST (PlayModes, ReadTheFramesThatTheirNamesSay)
         // than where it ends on the last frame, 2800. A one-shot that has run out fades over 192 samples.
         { "play_mode='6'",
           { { 0, 1000 }, { 210, 1010 }, { 498, 1249 }, { 3991, 2800 }, { 4490, 2899 }, { 4682, silence } } },
-        { "play_mode='7'", { { 0, 2999 }, { 498, 2749 }, { 3492, 1249 }, { 3991, 1450 }, { 4183, silence } } },
+        { "play_mode='7'",
+          { { 0, 2999 }, { 498, 2749 }, { 3492, 1249 }, { 3742, 1199 }, { 3991, 1150 }, { 4183, silence } } },
         { "play_mode='8'", { { 3991, 2800 }, { 4490, 1242 } } },
         { "play_mode='9'", { { 3991, 2800 }, { 4490, 2800 }, { 4989, 2550 } } },
         { "play_mode='10'", { { 0, 1501 }, { 498, 1750 }, { 3492, 1245 } }, 500 },

@@ -92,14 +92,15 @@ inline bool StretchNote::steer (ReadHead& head)
         }
     }
 
-    const auto start = windowStart(), length = windowLength();
+    // The window's loop: read downwards in reverse, it goes round at the lowest frame of the range.
+    const auto length = windowLength();
 
     if (range.isReverse())
     {
         if (head.position < range.end)
-            head.wrapTo (2.0 * start + length - head.position, length);
+            head.wrapTo (head.position + length, length);
     }
-    else if (head.position >= start + length)
+    else if (head.position >= windowStart() + length)
     {
         head.wrapTo (head.position - length, length);
     }
