@@ -19,11 +19,28 @@ struct Sound : ModuleTest
     }
 };
 
+/** Up to the last sample that is not 0. */
+int heardLength (Samples samples)
+{
+    const auto last = std::find_if (samples.rbegin(), samples.rend(), [] (float sample) { return sample != 0.0f; });
+    return (int) (last.base() - samples.begin());
+}
+
 /** How far the output falls where it goes silent for good. */
 float finalStep (Samples samples)
 {
-    const auto last = std::find_if (samples.rbegin(), samples.rend(), [] (float sample) { return sample != 0.0f; });
-    return last == samples.rend() ? 0.0f : std::abs (*last);
+    const auto length = heardLength (samples);
+    return length == 0 ? 0.0f : std::abs (samples[(size_t) length - 1]);
+}
+
+float loudest (Samples samples)
+{
+    auto peak = 0.0f;
+
+    for (const auto sample : samples)
+        peak = std::max (peak, std::abs (sample));
+
+    return peak;
 }
 
 float largestStep (Samples samples)
@@ -250,10 +267,7 @@ TEST_P (Sound, StretchedNotesAreSmoothWhereTheirWindowLeavesTheMarkedPart)
     // the next is 2 sin (pi f / rate) times its peak.
     const auto sine = sineFile (440.0, 43200);
     const auto ownStep = [] (Samples samples)
-    {
-        const auto peak = *std::ranges::max_element (samples, {}, [] (float x) { return std::abs (x); });
-        return std::abs (peak) * 2.0f * (float) std::sin (juce::MathConstants<double>::pi * 440.0 / songRate);
-    };
+    { return loudest (samples) * 2.0f * (float) std::sin (juce::MathConstants<double>::pi * 440.0 / songRate); };
 
     for (int mode = 6; mode < 12; ++mode)
     {
@@ -316,24 +330,18 @@ TEST_P (Sound, AllSoundOffSilencesAtOnceWhereAllNotesOffReleases)
     song.effects = { "delay_send='50'" };
     song.parameters = { { "auto_machine", 0 }, { "delay_time", 200 } };
 
-    const auto peakBetween = [] (const Audio& audio, int start, int end)
-    {
-        const auto samples = channelOf (audio, 0, start, end);
-        return std::abs (*std::ranges::max_element (samples, {}, [] (float x) { return std::abs (x); }));
-    };
-
     for (const auto controller : { 120, 123 })
     {
         const auto output =
             render (song, 14400, { noteOn(), { juce::MidiMessage::controllerEvent (1, controller, 0), 4800 } });
 
         // From 10 ms to 100 ms after the controller, and then where the delay gives back what it heard before it.
-        const auto afterwards = peakBetween (output, 4800 + 480, 9600);
+        const auto afterwards = loudest (channelOf (output, 0, 4800 + 480, 9600));
 
         if (controller == 120)
         {
             EXPECT_LT (afterwards, 0.001f);
-            EXPECT_GT (peakBetween (output, 9600, 14400), 0.05f);
+            EXPECT_GT (loudest (channelOf (output, 0, 9600, 14400)), 0.05f);
         }
         else
         {
@@ -350,14 +358,11 @@ TEST_P (Sound, AReverbInsertEndsOnceItHasRungOutToItsResidue)
     song.parameters["auto_machine"] = 0;
 
     const auto output = render (song, (int) (3.2 * songRate), { noteOn(), noteOff (100) });
-    const auto left = channelOf (output);
-    const auto heard =
-        (int) (std::find_if (left.rbegin(), left.rend(), [] (float x) { return x != 0.0f; }).base() - left.begin());
+    const auto heard = heardLength (channelOf (output));
 
     EXPECT_GT (heard, (int) (1.5 * songRate));
     EXPECT_LT (heard, (int) (2.7 * songRate));
 
     // It had settled under -100 dBFS, where what goes unheard wavers on.
-    const auto lastHeard = channelOf (output, 0, heard - (int) (0.05 * songRate), heard);
-    EXPECT_LT (std::abs (*std::ranges::max_element (lastHeard, {}, [] (float x) { return std::abs (x); })), 1.0e-5f);
+    EXPECT_LT (loudest (channelOf (output, 0, heard - (int) (0.05 * songRate), heard)), 1.0e-5f);
 }
