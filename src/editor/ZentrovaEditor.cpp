@@ -2,6 +2,7 @@
 
 #include "editor/PanelLabels.h"
 #include "samples/SampleCache.h"
+#include "uikit/MenuOptions.h"
 #include "uikit/WhileAlive.h"
 
 juce::AudioProcessorEditor* ZentrovaAudioProcessor::createEditor()
@@ -73,6 +74,9 @@ void ZentrovaEditor::setScale (float scale)
     setResizeLimits (size, size, size, 2 * size);
     setResizable (false, false);
     setSize (size, size);
+
+    // The menus' own size is the one that suits the medium window.
+    hwk::setMenuScale (*this, scale / zv::UiScale::mediumSize);
 
     // Some widgets read the scale although their own size has stayed the same.
     hwk::Utils::relayoutAll (this);

@@ -299,6 +299,35 @@ TEST (EditorWindow, TheSampleEditorEmptiesWhenARowAddedToAnotherListTakesTheSele
     EXPECT_TRUE (looksTheSame (takePicture (sampleEditor, "sample-editor-after-adding-a-pitch-row"), empty));
 }
 
+TEST (EditorWindow, MenusAreDrawnAtTheWindowsScale)
+{
+    // The look's menu font is 17 pixels at the medium size, and an entry is 1.3 times its font high.
+    const struct
+    {
+        float scale;
+        int entryHeight;
+    } cases[] { { UiScale::smallSize, 17 }, { UiScale::mediumSize, 22 }, { UiScale::largeSize, 33 } };
+
+    for (const auto& [scale, entryHeight] : cases)
+    {
+        TestInstrument instrument (scale);
+        click (instrument.find<ViewSelector>());
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (menu, nullptr);
+        offerPicture (instrument.editor(), "menu-" + juce::String (instrument.editor().getWidth()));
+
+        std::set<int> heights;
+
+        for (auto* entry : menu->getChildren())
+            if (const auto* handler = entry->getAccessibilityHandler();
+                handler != nullptr && handler->getTitle().isNotEmpty())
+                heights.insert (entry->getHeight());
+
+        EXPECT_EQ (heights, std::set { entryHeight }) << scale;
+        dismissMenu();
+    }
+}
+
 TEST (EditorWindow, AListHiddenInMidPressStartsNoDrag)
 {
     TestInstrument instrument;
