@@ -71,6 +71,7 @@ void ZentrovaEditor::setScale (float scale)
     instrument.setUIScale (scale);
 
     const auto size = getScale() (1000);
+    labelBackground();
     setResizeLimits (size, size, size, 2 * size);
     setResizable (false, false);
     setSize (size, size);
@@ -141,10 +142,15 @@ void ZentrovaEditor::refreshSkin()
 void ZentrovaEditor::loadBackground()
 {
     skinImages->reload (instrument.getSkinName());
+    labelBackground();
+}
+
+void ZentrovaEditor::labelBackground()
+{
     backgroundImage = skinImages->getPanel (instrument.getSkinName()).createCopy();
 
     if (backgroundImage.isValid())
-        zv::drawPanelLabels (backgroundImage, *layout);
+        zv::drawPanelLabels (backgroundImage, *layout, getScale() (1000));
 }
 
 /** Another editor may have chosen a new skin, and every new instance loads its own skin's layout over this one's. */

@@ -187,9 +187,10 @@ TEST (LookAtTheSmallestSize, EveryTextCanBeRead)
     deliverMessages();
 
     std::map<std::string, float> small;
-    const auto look = [&]
+    const auto look = [&] (const juce::String& view)
     {
         deliverMessages();
+        offerPicture (instrument.editor(), "smallest-" + view);
         small.merge (textsSmallerThan (6.45f, instrument.editor()));
     };
 
@@ -197,7 +198,7 @@ TEST (LookAtTheSmallestSize, EveryTextCanBeRead)
     {
         controller.setVisibleList (tab);
         controller.selectRow (0, listTypeOf (tab), true);
-        look();
+        look (juce::String ((int) tab));
     }
 
     for (const auto type :
@@ -205,7 +206,7 @@ TEST (LookAtTheSmallestSize, EveryTextCanBeRead)
     {
         controller.getSampleListState().setInsertType (0, type);
         controller.updateInsertPanel (0);
-        look();
+        look ("insert-" + juce::String ((int) type));
     }
 
     controller.resetPanelRequest();
@@ -221,10 +222,10 @@ TEST (LookAtTheSmallestSize, EveryTextCanBeRead)
         routes.setDestination (routes.rowCount() - 1, destination);
     }
 
-    look();
+    look ("matrix");
     click (instrument.find<LFOSelect> (0));
     instrument.automate ("lfo1_sync", 1.0f);
-    look();
+    look ("synced");
 
     for (const auto& [name, points] : small)
         ADD_FAILURE() << name << ": " << points << " pt";
