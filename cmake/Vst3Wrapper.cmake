@@ -3,13 +3,13 @@
 # lock across that call which their handler takes as well, and then wait on themselves for ever. The copy posts that
 # call to the message thread instead; the controller's values are up to date before setComponentState returns.
 #
-# Sets ZENTROVA_VST3_WRAPPER to the copy, which takes the place of the original in the VST3 module.
+# Sets ZENTROVA_VST3_WRAPPER to the copy, which takes the place of JUCE's own in the VST3 module.
 
-set(original_wrapper "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp")
+set(framework_wrapper "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp")
 set(ZENTROVA_VST3_WRAPPER "${CMAKE_BINARY_DIR}/vst3-wrapper/juce_audio_plugin_client_VST3.cpp")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${original_wrapper}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${framework_wrapper}")
 
-file(READ "${original_wrapper}" wrapper)
+file(READ "${framework_wrapper}" wrapper)
 string(REPLACE "\r\n" "\n" wrapper "${wrapper}")
 
 function(zentrova_change_wrapper from to)
