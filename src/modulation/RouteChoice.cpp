@@ -1,5 +1,7 @@
 #include "modulation/RouteChoice.h"
 
+#include "uikit/look/Fonts.h"
+
 namespace zv
 {
 RouteChoice::RouteChoice (Controller& editController) : controller (editController)

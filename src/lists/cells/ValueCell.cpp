@@ -1,5 +1,7 @@
 #include "lists/cells/ValueCell.h"
 
+#include "uikit/look/Fonts.h"
+
 namespace zv
 {
 namespace

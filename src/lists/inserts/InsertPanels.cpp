@@ -1,6 +1,7 @@
 #include "lists/inserts/InsertPanels.h"
 
 #include "lists/editors/KnobTexts.h"
+#include "uikit/look/Fonts.h"
 
 namespace zv
 {
