@@ -1,7 +1,8 @@
 # The framework's VST3 wrapper, compiled from a copy with one change. Its edit controller tells the host of a restored
 # state's values from inside setComponentState, by calling back into the host before it has returned. Some hosts hold a
 # lock across that call which their handler takes as well, and then wait on themselves for ever. The copy posts that
-# call to the message thread instead; the controller's values are up to date before setComponentState returns.
+# call to the message thread instead, and only when a value has changed; the controller's values are up to date before
+# setComponentState returns.
 #
 # Sets ZENTROVA_VST3_WRAPPER to the copy, which takes the place of JUCE's own in the VST3 module.
 
@@ -24,11 +25,33 @@ function(zentrova_change_wrapper from to)
 endfunction()
 
 zentrova_change_wrapper([[
+        if (auto* pluginInstance = getPluginInstance())
+        {
+            for (auto vstParamId : audioProcessor->getParamIDs())]] [[
+        auto valuesHaveChanged = false;
+
+        if (auto* pluginInstance = getPluginInstance())
+        {
+            for (auto vstParamId : audioProcessor->getParamIDs())]])
+
+zentrova_change_wrapper([[
+                setParamNormalized (vstParamId, paramValue);
+            }
+        }]] [[
+                valuesHaveChanged |= ! exactlyEqual (getParamNormalized (vstParamId), paramValue);
+                setParamNormalized (vstParamId, paramValue);
+            }
+        }]])
+
+zentrova_change_wrapper([[
         if (auto* handler = getComponentHandler())
             handler->restartComponent (Vst::kParamValuesChanged | Vst::kParamIDMappingChanged);
 
         return kResultOk;]] [[
-        restartAfterComponentState.triggerAsyncUpdate();
+        // A host that only keeps the controller in step with the component, as when it makes an instance, is not
+        // called at all.
+        if (valuesHaveChanged)
+            restartAfterComponentState.triggerAsyncUpdate();
 
         return kResultOk;]])
 

@@ -99,7 +99,12 @@ struct LockingHandler final : Unowned<Vst::IComponentHandler>
 
     tresult PLUGIN_API restartComponent (int32 flags) override
     {
-        return underLock ([this, flags] { restartFlags |= flags; });
+        return underLock (
+            [this, flags]
+            {
+                restartFlags |= flags;
+                ++restarts;
+            });
     }
 
     template <typename Action>
@@ -125,6 +130,7 @@ struct LockingHandler final : Unowned<Vst::IComponentHandler>
     std::atomic<std::thread::id> loadingThread {};
     std::atomic<int> callsUnderLock { 0 };
     int32 restartFlags = 0;
+    int restarts = 0;
 };
 } // namespace
 
@@ -235,5 +241,12 @@ bool LockingVst3Host::waitForValuesRestart (int timeoutMs)
 int LockingVst3Host::getCallsUnderLock() const
 {
     return instance->handler.callsUnderLock;
+}
+
+int LockingVst3Host::getRestartCount() const
+{
+    auto& handler = instance->handler;
+    const std::scoped_lock hold (handler.lock);
+    return handler.restarts;
 }
 } // namespace zv::test

@@ -32,6 +32,9 @@ public:
     /** Calls of the handler that came on the loading thread while the lock was held. */
     int getCallsUnderLock() const;
 
+    /** Restarts that the plug-in has asked for so far. */
+    int getRestartCount() const;
+
 private:
     struct Instance;
     std::unique_ptr<Instance> instance;

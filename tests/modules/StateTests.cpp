@@ -208,6 +208,8 @@ TEST (Vst3Module, LoadsAPresetWithoutCallingTheHostBackFromInside)
     LockingVst3Host host (module.findChildFiles (juce::File::findFiles, true, "*.so").getFirst());
     const auto gainBefore = host.getNormalisedValue ("Master Gain");
 
+    // As a host keeps the controller in step with a new instance: nothing has changed, and nobody is called.
+    host.loadHoldingLock (host::stateFromXml (*juce::parseXML ("<Zentrova/>")));
     host.loadHoldingLock (
         host::stateFromXml (*juce::parseXML (R"(<Zentrova><PARAM id="gain" value="-6.5"/></Zentrova>)")));
 
@@ -217,5 +219,6 @@ TEST (Vst3Module, LoadsAPresetWithoutCallingTheHostBackFromInside)
     EXPECT_NEAR (gainBefore, 60.0 / 72.0, 1.0e-6);
     EXPECT_NEAR (host.getNormalisedValue ("Master Gain"), 53.5 / 72.0, 1.0e-6);
     EXPECT_TRUE (host.waitForValuesRestart (5000)) << "the host never heard of the new values";
+    EXPECT_EQ (host.getRestartCount(), 1);
 }
 } // namespace zv::test
