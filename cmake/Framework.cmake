@@ -1,12 +1,25 @@
 # JUCE, compiled once. The target "Zentrova" holds its modules and the product's identity;
 # zentrova_juce is what other targets link to use them.
 
+# Every platform builds with this one release: the file readers' guards and the tests are written against its code.
+set(ZENTROVA_JUCE_VERSION 8.0.6)
+
 if(ZENTROVA_JUCE_DIR)
     add_subdirectory("${ZENTROVA_JUCE_DIR}" juce EXCLUDE_FROM_ALL)
 else()
     include(FetchContent)
-    FetchContent_Declare(JUCE GIT_REPOSITORY https://github.com/juce-framework/JUCE.git GIT_TAG 8.0.10 GIT_SHALLOW ON)
+    FetchContent_Declare(JUCE GIT_REPOSITORY https://github.com/juce-framework/JUCE.git
+        GIT_TAG ${ZENTROVA_JUCE_VERSION} GIT_SHALLOW ON)
     FetchContent_MakeAvailable(JUCE)
+endif()
+
+file(STRINGS "${JUCE_MODULES_DIR}/juce_core/system/juce_StandardHeader.h" juce_version_lines
+    REGEX "^#define JUCE_(MAJOR_VERSION|MINOR_VERSION|BUILDNUMBER) ")
+string(REGEX REPLACE "[^;]* ([0-9]+)" "\\1" juce_version "${juce_version_lines}")
+list(JOIN juce_version "." juce_version)
+
+if(NOT juce_version STREQUAL ZENTROVA_JUCE_VERSION)
+    message(FATAL_ERROR "This is JUCE ${juce_version}; Zentrova is built with JUCE ${ZENTROVA_JUCE_VERSION}")
 endif()
 
 juce_add_plugin(Zentrova

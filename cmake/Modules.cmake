@@ -15,10 +15,15 @@ set(ZENTROVA_VST3 "${ZENTROVA_DIST_DIR}/Zentrova.vst3")
 target_link_libraries(Zentrova_VST3 PRIVATE zentrova_core)
 zentrova_export_only(Zentrova_VST3 GetPluginFactory ModuleEntry ModuleExit)
 
+include(cmake/Vst3Wrapper.cmake)
+set_source_files_properties("${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp"
+    TARGET_DIRECTORY Zentrova_VST3 PROPERTIES HEADER_FILE_ONLY ON)
+target_sources(Zentrova_VST3 PRIVATE "${ZENTROVA_VST3_WRAPPER}")
+
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # The module's own exit stands in front of the framework's, which is renamed for it. An object library, so that
     # the linker keeps a function that nothing in the module calls.
-    set_source_files_properties("${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp"
+    set_source_files_properties("${ZENTROVA_VST3_WRAPPER}"
         TARGET_DIRECTORY Zentrova_VST3 PROPERTIES COMPILE_DEFINITIONS ModuleExit=juceModuleExit)
     add_library(zentrova_vst3_exit OBJECT src/formats/vst3/ModuleExit.cpp)
     target_link_libraries(zentrova_vst3_exit PRIVATE zentrova_core zentrova_warnings)

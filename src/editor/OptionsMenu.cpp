@@ -4,6 +4,7 @@
 #include "editor/presets/RandomPresetName.h"
 #include "uikit/MenuOptions.h"
 #include "uikit/WhileAlive.h"
+#include "uikit/look/Fonts.h"
 
 namespace hwk::Legacy
 {
@@ -22,7 +23,7 @@ void OptionsMenu::paint (juce::Graphics& g)
     g.drawRect (getLocalBounds());
 
     g.setColour (juce::Colours::white);
-    g.setFont (15.0f * processor.getUIScale());
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withHeight (15.0f * processor.getUIScale())));
     g.drawFittedText ("Options", getLocalBounds(), juce::Justification::centred, 1);
 }
 

@@ -24,6 +24,12 @@ juce::Font panelFont (float height)
     return hwk::Fonts::regular().withHeight (height);
 }
 
+/** In the panel's pixels, of which the window shows `shown` to one of its own. */
+juce::Font readablePanelFont (float height, float shown)
+{
+    return panelFont (hwk::Fonts::readable (panelFont (height * shown)).getHeight() / shown);
+}
+
 std::vector<PanelText> listTexts (const Layout& layout)
 {
     const auto range = layout.getPosition ("range_lines_position");
@@ -101,19 +107,26 @@ void drawRangeLines (juce::Graphics& g, const Layout& layout)
 }
 } // namespace
 
-void drawPanelLabels (juce::Image& panel, const Layout& layout)
+void drawPanelLabels (juce::Image& panel, const Layout& layout, int windowWidth)
 {
+    const auto shown = (float) windowWidth / (float) panel.getWidth();
     juce::Graphics g (panel);
     g.setColour (layout.getSkinColour ("ColourWhite"));
 
     const auto master = layout.getPosition ("master_position");
-    g.setFont (panelFont (36.0f));
+    g.setFont (readablePanelFont (36.0f, shown));
     g.drawMultiLineText ("Master\ngain", master.a + master.c, master.b + master.d, 200);
 
     for (const auto& [fontHeight, text, box, justification] : listTexts (layout))
     {
-        g.setFont (panelFont (fontHeight));
-        g.drawText (text, box, justification);
+        const auto font = readablePanelFont (fontHeight, shown);
+        const auto textWidth = juce::GlyphArrangement::getStringWidthInt (font, text) + 2;
+
+        // A text that has grown wider than its box widens the box about its middle, where it would be centred.
+        const auto area = textWidth <= box.getWidth() ? box : box.withSizeKeepingCentre (textWidth, box.getHeight());
+
+        g.setFont (font);
+        g.drawText (text, area, justification);
     }
 
     drawRangeLines (g, layout);

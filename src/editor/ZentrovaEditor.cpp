@@ -2,6 +2,7 @@
 
 #include "editor/PanelLabels.h"
 #include "samples/SampleCache.h"
+#include "uikit/MenuOptions.h"
 #include "uikit/WhileAlive.h"
 
 juce::AudioProcessorEditor* ZentrovaAudioProcessor::createEditor()
@@ -70,9 +71,13 @@ void ZentrovaEditor::setScale (float scale)
     instrument.setUIScale (scale);
 
     const auto size = getScale() (1000);
+    labelBackground();
     setResizeLimits (size, size, size, 2 * size);
     setResizable (false, false);
     setSize (size, size);
+
+    // The menus' own size is the one that suits the medium window.
+    hwk::setMenuScale (*this, scale / zv::UiScale::mediumSize);
 
     // Some widgets read the scale although their own size has stayed the same.
     hwk::Utils::relayoutAll (this);
@@ -137,10 +142,15 @@ void ZentrovaEditor::refreshSkin()
 void ZentrovaEditor::loadBackground()
 {
     skinImages->reload (instrument.getSkinName());
+    labelBackground();
+}
+
+void ZentrovaEditor::labelBackground()
+{
     backgroundImage = skinImages->getPanel (instrument.getSkinName()).createCopy();
 
     if (backgroundImage.isValid())
-        zv::drawPanelLabels (backgroundImage, *layout);
+        zv::drawPanelLabels (backgroundImage, *layout, getScale() (1000));
 }
 
 /** Another editor may have chosen a new skin, and every new instance loads its own skin's layout over this one's. */

@@ -49,6 +49,7 @@ private:
     zv::UiScale getScale() const { return zv::UiScale (controller.getUIScale()); }
     void layOutLowerPanel();
     void loadBackground();
+    void labelBackground();
     void keepSharedSkin();
     void checkFactoryContent();
     void showContentDialogSoon (const juce::String& title);

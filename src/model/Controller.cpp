@@ -273,6 +273,9 @@ void Controller::addRow (int position, ListType list)
     const juce::ScopedLock lock (documentLock);
     selection.clear();
     insertDefaultRow (position, list);
+
+    // The editors of the other lists hear only of this, and must let go of their rows too.
+    sendChangeMessage();
 }
 
 void Controller::insertDefaultRow (int position, ListType list)

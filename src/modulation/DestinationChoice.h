@@ -9,7 +9,7 @@ namespace zv
 class DestinationChoice : public RouteChoice
 {
 public:
-    explicit DestinationChoice (Controller& editController) : RouteChoice (editController, 16.0f) {}
+    explicit DestinationChoice (Controller& editController) : RouteChoice (editController) {}
 
     void setDestination (int id)
     {

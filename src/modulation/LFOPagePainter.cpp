@@ -14,7 +14,7 @@ constexpr double iconSpacing = 30.0;
 // The values at the ends of the knobs' scales are two thirds the size of the controls' names, which a skin may
 // enlarge, yet no larger than the largest window needs. They shrink with the window only down to a size that can
 // still be read, unless the names are smaller still.
-constexpr float scaleLabelsToNames = 8.0f / 12.0f, smallestScaleLabelPoints = 6.5f, largestScaleLabelPoints = 10.0f;
+constexpr float scaleLabelsToNames = 8.0f / 12.0f, largestScaleLabelPoints = 10.0f;
 } // namespace
 
 LFOPagePainter::LFOPagePainter (juce::Graphics& graphics, const hwk::LayoutHelperWrapper& skin, const WaveTables& waves,
@@ -80,7 +80,7 @@ void LFOPagePainter::drawKnobScales (const Page& page)
     drawKnobMarkers (slewAndOffset.c, slewAndOffset.d, true);
 
     const auto names = getNameFont();
-    const auto smallest = std::min (smallestScaleLabelPoints, names.getHeightInPoints());
+    const auto smallest = std::min (hwk::Fonts::smallestPoints, names.getHeightInPoints());
     const auto points = std::max (std::min (scaleLabelsToNames * names.getHeight(), largestScaleLabelPoints), smallest);
     g.setFont (hwk::Fonts::semiBold().withPointHeight (points));
     drawEndLabels ("LFOPercentLabelPos", "-100%", "100%");
@@ -122,23 +122,50 @@ void LFOPagePainter::drawEndLabels (const char* entry, const juce::String& low, 
 
 void LFOPagePainter::drawSyncScale (juce::Point<float> centre)
 {
-    const auto drawLabel = [&] (const char* text, double dx, double dy, juce::Justification side)
-    { g.drawText (text, pixels (centre.x + dx), pixels (centre.y + dy), pixels (100), pixels (20), side, true); };
+    constexpr auto twoBarsMark = -2.25123f, tripletMark = 2.46767f, arcStart = -0.764918f, arcEnd = 0.640495f;
+
+    // Where the upper labels keep clear of the ends of the marks and of the arc between them: in a small window
+    // their text is larger than the scale's.
+    const auto upperEnd = [&] (float radiansFromDown, float radiansFromUp)
+    {
+        const auto mark = centre + juce::Point (std::sin (radiansFromDown), std::cos (radiansFromDown)) * markLength;
+        const auto arc =
+            centre + juce::Point (std::sin (radiansFromUp), -std::cos (radiansFromUp)) * markLength * 0.955f;
+        return juce::Rectangle (mark * floatScale, arc * floatScale).expanded (2.5f * floatScale);
+    };
+
+    const auto drawLabel =
+        [&] (const char* text, double dx, double dy, juce::Justification side, juce::Rectangle<float> keepClearOf = {})
+    {
+        auto box = juce::Rectangle (pixels (centre.x + dx), pixels (centre.y + dy), pixels (100), pixels (20));
+        const auto textHeight = g.getCurrentFont().getHeight();
+        const auto line = box.toFloat().withSizeKeepingCentre ((float) box.getWidth(), textHeight);
+
+        if (! keepClearOf.isEmpty() && line.getY() < keepClearOf.getBottom() && keepClearOf.getY() < line.getBottom())
+        {
+            if (side == juce::Justification::centredLeft)
+                box.setX (std::max (box.getX(), (int) std::ceil (keepClearOf.getRight())));
+            else
+                box.setX (std::min (box.getRight(), (int) std::floor (keepClearOf.getX())) - box.getWidth());
+        }
+
+        g.drawText (text, box, side, true);
+    };
 
     const auto lower = layout.getRatio ("LFOSync16thDottedLabelPos");
     const auto upper = layout.getRatio ("LFOSync2BarTripletLabelPos");
 
     drawLabel ("1/16th", -lower.a, lower.b, juce::Justification::centredRight);
     drawLabel ("Dotted", lower.c, lower.d, juce::Justification::centredLeft);
-    drawLabel ("2 Bars", -upper.a, -upper.b, juce::Justification::centredRight);
-    drawLabel ("Triplet", upper.c, -upper.d, juce::Justification::centredLeft);
+    drawLabel ("2 Bars", -upper.a, -upper.b, juce::Justification::centredRight, upperEnd (twoBarsMark, arcStart));
+    drawLabel ("Triplet", upper.c, -upper.d, juce::Justification::centredLeft, upperEnd (tripletMark, arcEnd));
 
-    drawMark (centre, -2.25123f);
-    drawMark (centre, 2.46767f);
+    drawMark (centre, twoBarsMark);
+    drawMark (centre, tripletMark);
 
     const juce::Graphics::ScopedSaveState saved (g);
     g.setOpacity (0.666f);
-    drawDashedArc (centre, -0.764918f, 0.640495f);
+    drawDashedArc (centre, arcStart, arcEnd);
     drawDashedArc (centre, 0.792729f, 2.32223f);
 }
 

@@ -167,8 +167,8 @@ void ModMatrixRow::resized()
 
 void ModMatrixRow::placeInput (hwk::ScrubbableInput& input, juce::Rectangle<int>& space)
 {
-    // The field's text has one size, so the field is magnified to go with the UI scale.
-    const auto magnification = (float) (controller.getUIScale() + 0.333);
+    // The field's text has one size, so the field is magnified to that of the names beside it.
+    const auto magnification = RouteChoice::getRowFont (controller.getUIScale()).getHeight() / input.font.getHeight();
     const auto area = space.removeFromLeft (scaled (80)).withTrimmedTop (scaled (6));
 
     input.setBounds (area);
@@ -180,7 +180,7 @@ void ModMatrixRow::placeInput (hwk::ScrubbableInput& input, juce::Rectangle<int>
 void ModMatrixRow::paint (juce::Graphics& g)
 {
     g.setColour (layout->getSkinColour ("ColourWhite"));
-    g.setFont (16.0f * (float) controller.getUIScale());
+    g.setFont (RouteChoice::getRowFont (controller.getUIScale()));
     g.drawText (RouteMenus::getSourceLabel (routes.getSourceNumber (route)),
                 getLocalBounds().withTrimmedLeft (scaled (10)), juce::Justification::centredLeft, true);
 }

@@ -8,7 +8,7 @@ namespace zv
 class ModStepChoice : public RouteChoice
 {
 public:
-    explicit ModStepChoice (Controller& editController) : RouteChoice (editController, 20.0f) {}
+    explicit ModStepChoice (Controller& editController) : RouteChoice (editController) {}
 
     /** The list is null for a destination without steps. */
     void setStep (const ListStateBase* stepList, int stepRowId)

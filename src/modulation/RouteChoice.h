@@ -13,12 +13,14 @@ public:
 
     void paint (juce::Graphics&) override;
 
+    /** The one size of every text in a route's row, its numbers too. */
+    static juce::Font getRowFont (double uiScale);
+
 protected:
-    RouteChoice (Controller& controller, float unscaledFontHeight);
+    explicit RouteChoice (Controller& controller);
 
 private:
     Controller& controller;
-    const float fontHeight;
     const std::shared_ptr<hwk::LayoutHelperWrapper> layout = hwk::LayoutHelperWrapper::getInstance();
 };
 } // namespace zv

@@ -1,3 +1,4 @@
+#include "modulation/LFOSelect.h"
 #include "plugin/PresetFiles.h"
 #include "support/BuildPaths.h"
 #include "support/Messages.h"
@@ -124,6 +125,110 @@ TEST_P (Look, NoControlIsCoveredOrOutsideTheWindowAtAnySize)
 
         controller.requestClosePopups();
     }
+}
+
+/** Paints as the software renderer does, and keeps the size of the smallest text that it draws. */
+struct TextSizes final : juce::LowLevelGraphicsSoftwareRenderer
+{
+    using LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+
+    void drawGlyphs (juce::Span<const uint16_t> glyphs, juce::Span<const juce::Point<float>> positions,
+                     const juce::AffineTransform& transform) override
+    {
+        if (! glyphs.empty())
+            smallestPoints = std::min (smallestPoints, getFont().getHeightInPoints()
+                                                           * std::sqrt (std::abs (transform.getDeterminant())));
+
+        LowLevelGraphicsSoftwareRenderer::drawGlyphs (glyphs, positions, transform);
+    }
+
+    float smallestPoints = std::numeric_limits<float>::max();
+};
+
+/** The smallest text of each kind of component that shows, in points, where it is smaller than that. */
+std::map<std::string, float> textsSmallerThan (float points, juce::Component& window)
+{
+    std::map<std::string, float> found;
+    auto components = findAll<juce::Component> (window);
+    components.push_back (&window);
+
+    for (auto* component : components)
+    {
+        if (! component->isShowing() || component->getBounds().isEmpty())
+            continue;
+
+        TextSizes sizes (juce::Image (juce::Image::ARGB, component->getWidth(), component->getHeight(), true));
+        juce::Graphics g (sizes);
+        component->paint (g);
+        component->paintOverChildren (g);
+
+        const auto scale = std::sqrt (std::abs (component->getTransform().getDeterminant()));
+
+        if (const auto smallest = sizes.smallestPoints * scale; smallest < points)
+        {
+            const auto name = describe (*component) + " " + component->getName().toStdString();
+            found[name] = std::min (smallest, found.count (name) != 0 ? found[name] : smallest);
+        }
+    }
+
+    return found;
+}
+
+TEST (LookAtTheSmallestSize, EveryTextCanBeRead)
+{
+    installSkins();
+    TestInstrument instrument (UiScale::smallSize);
+    auto& controller = instrument.controller;
+    const auto preset = readPresetText (builtContentFolder().getChildFile ("Presets/Melodic/Dub Chords.xml"));
+    instrument.processor.loadPreset (
+        preset.replace ("{{sample_folder}}", builtContentFolder().getChildFile ("Samples").getFullPathName()), true);
+    controller.waitForSamples (60'000);
+    instrument.processor.setMacroName (0, "A rather long name");
+    deliverMessages();
+
+    std::map<std::string, float> small;
+    const auto look = [&] (const juce::String& view)
+    {
+        deliverMessages();
+        offerPicture (instrument.editor(), "smallest-" + view);
+        small.merge (textsSmallerThan (6.45f, instrument.editor()));
+    };
+
+    for (const auto tab : { ListTab::amplitude, ListTab::pitch, ListTab::filter, ListTab::effect, ListTab::sample })
+    {
+        controller.setVisibleList (tab);
+        controller.selectRow (0, listTypeOf (tab), true);
+        look (juce::String ((int) tab));
+    }
+
+    for (const auto type :
+         { InsertType::filter, InsertType::phaser, InsertType::reverb, InsertType::delay, InsertType::bitcrusher })
+    {
+        controller.getSampleListState().setInsertType (0, type);
+        controller.updateInsertPanel (0);
+        look ("insert-" + juce::String ((int) type));
+    }
+
+    controller.resetPanelRequest();
+    controller.getSelection().clear();
+    deliverMessages();
+    click (instrument.find<LFOSelect> (5));
+    auto& routes = controller.getModulationState();
+
+    for (const auto destination : { 2, 73, 29 })
+    {
+        routes.addRow();
+        routes.setSource (routes.rowCount() - 1, SourceChoice (13 - routes.rowCount()));
+        routes.setDestination (routes.rowCount() - 1, destination);
+    }
+
+    look ("matrix");
+    click (instrument.find<LFOSelect> (0));
+    instrument.automate ("lfo1_sync", 1.0f);
+    look ("synced");
+
+    for (const auto& [name, points] : small)
+        ADD_FAILURE() << name << ": " << points << " pt";
 }
 
 INSTANTIATE_TEST_SUITE_P (Skins, Look, testing::Values ("Default", "Light", "None"),

@@ -166,6 +166,55 @@ TEST_F (Presets, SavingWritesAFileThatTheListsOffer)
     EXPECT_NEAR (getValue ("macro_2"), 0.25f, 1.0e-3f);
 }
 
+TEST_F (Presets, ReplacingAPresetIsAskedOnceAndInTheEditorsOwnDialog)
+{
+    const auto existing = writePreset (userFile ("Lead.xml"));
+    const auto earlierText = existing.loadFileAsString();
+    processor.setPresetName ("Lead");
+
+    // Saves under the name offered, or under one typed over it, and tells whether only the editor's dialog asked.
+    const auto saveAs = [this] (const juce::String& typed)
+    {
+        clickButton (saveButton);
+        chooseFromMenu ("Save preset...");
+        auto& box = *juce::Component::getCurrentlyModalComponent();
+        EXPECT_EQ (test::find<juce::TextEditor> (box).getText(), "Lead.xml");
+
+        if (typed.isNotEmpty())
+        {
+            click (test::find<juce::TextEditor> (box));
+            pressKey ('A', mods::ctrl);
+            typeText (typed);
+        }
+
+        const auto buttons = findAll<juce::TextButton> (box);
+        click (**std::find_if (buttons.begin(), buttons.end(),
+                               [] (const auto* button) { return button->getButtonText() == "Save"; }));
+
+        if (auto* other = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
+        {
+            other->exitModalState (0);
+            deliverMessages();
+            return false;
+        }
+
+        return findAll<hwk::Modal> (editor()).size() == 1;
+    };
+
+    for (const auto* typed : { "", "Lead" })
+    {
+        ASSERT_TRUE (saveAs (typed)) << "typed: " << typed;
+        click (find<hwk::CancelButton>());
+        EXPECT_EQ (existing.loadFileAsString(), earlierText);
+    }
+
+    ASSERT_TRUE (saveAs ({}));
+    click (find<hwk::OKButton>());
+    EXPECT_TRUE (findAll<hwk::Modal> (editor()).empty());
+    EXPECT_NE (existing.loadFileAsString(), earlierText);
+    EXPECT_EQ (barText(), "User :: Lead");
+}
+
 TEST_F (Presets, AnExportedBundleIsImportedFromAFolderOfAnyName)
 {
     const auto original = writeWav ("hit.wav", 4800);

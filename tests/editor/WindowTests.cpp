@@ -271,6 +271,63 @@ TEST (EditorWindow, TheWaveformStaysOnTheRowShownAloneWhileSeveralAreSelected)
     EXPECT_NEAR (drawnLevel(), 0.2, 0.05);
 }
 
+TEST (EditorWindow, TheSampleEditorEmptiesWhenARowAddedToAnotherListTakesTheSelection)
+{
+    TestInstrument instrument (0.666f);
+    instrument.addSamples ({ writeWav ("a.wav", 20000, 0.5f) });
+    auto& table = instrument.find<SampleList>().getTable();
+    const Spot number { table, table.getCellPosition (1, 0, true).getCentre() };
+
+    click (number);
+    auto& sampleEditor = instrument.find<SampleEditor>();
+    click (number, mods::ctrl);
+    ASSERT_FALSE (instrument.controller.isRowSelected (0, ListType::sample));
+    const auto empty = takePicture (sampleEditor, "sample-editor-empty");
+
+    click (number);
+    ASSERT_FALSE (findAll<RowKnob> (sampleEditor).empty());
+    click (instrument.find<ViewSelector>());
+    chooseFromMenu ("Pitch");
+    auto& pitches = instrument.find<PitchList>();
+    const auto rowsBefore = instrument.controller.getPitchListState().rowCount();
+    doubleClick ({ pitches, pitches.getWidth() / 2, pitches.getHeight() - 5 });
+
+    ASSERT_EQ (instrument.controller.getPitchListState().rowCount(), rowsBefore + 1);
+    ASSERT_TRUE (sampleEditor.isShowing());
+    EXPECT_TRUE (findAll<RowKnob> (sampleEditor).empty());
+    EXPECT_TRUE (findAll<WaveformPanel> (sampleEditor).empty());
+    EXPECT_TRUE (looksTheSame (takePicture (sampleEditor, "sample-editor-after-adding-a-pitch-row"), empty));
+}
+
+TEST (EditorWindow, MenusAreDrawnAtTheWindowsScale)
+{
+    // The look's menu font is 17 pixels at the medium size, and an entry is 1.3 times its font high.
+    const struct
+    {
+        float scale;
+        int entryHeight;
+    } cases[] { { UiScale::smallSize, 17 }, { UiScale::mediumSize, 22 }, { UiScale::largeSize, 33 } };
+
+    for (const auto& [scale, entryHeight] : cases)
+    {
+        TestInstrument instrument (scale);
+        click (instrument.find<ViewSelector>());
+        auto* menu = juce::Component::getCurrentlyModalComponent();
+        ASSERT_NE (menu, nullptr);
+        offerPicture (instrument.editor(), "menu-" + juce::String (instrument.editor().getWidth()));
+
+        std::set<int> heights;
+
+        for (auto* entry : menu->getChildren())
+            if (const auto* handler = entry->getAccessibilityHandler();
+                handler != nullptr && handler->getTitle().isNotEmpty())
+                heights.insert (entry->getHeight());
+
+        EXPECT_EQ (heights, std::set { entryHeight }) << scale;
+        dismissMenu();
+    }
+}
+
 TEST (EditorWindow, AListHiddenInMidPressStartsNoDrag)
 {
     TestInstrument instrument;

@@ -1,3 +1,4 @@
+#include "modules/LockingVst3Host.h"
 #include "modules/ModuleTest.h"
 #include "platform/Folders.h"
 #include "support/AudioFiles.h"
@@ -199,5 +200,25 @@ TEST (BothModules, ExchangeTheirStatesByteForByte)
     const host::Playback clapPlayback (*clap, {});
 
     EXPECT_TRUE (clap->getState() == vst3->getState());
+}
+
+TEST (Vst3Module, LoadsAPresetWithoutCallingTheHostBackFromInside)
+{
+    const auto module = moduleFile ("vst3");
+    LockingVst3Host host (module.findChildFiles (juce::File::findFiles, true, "*.so").getFirst());
+    const auto gainBefore = host.getNormalisedValue ("Master Gain");
+
+    // As a host keeps the controller in step with a new instance: nothing has changed, and nobody is called.
+    host.loadHoldingLock (host::stateFromXml (*juce::parseXML ("<Zentrova/>")));
+    host.loadHoldingLock (
+        host::stateFromXml (*juce::parseXML (R"(<Zentrova><PARAM id="gain" value="-6.5"/></Zentrova>)")));
+
+    EXPECT_EQ (host.getCallsUnderLock(), 0);
+
+    // From -60 to 12 dB: 0 dB before, and -6.5 dB after, at once.
+    EXPECT_NEAR (gainBefore, 60.0 / 72.0, 1.0e-6);
+    EXPECT_NEAR (host.getNormalisedValue ("Master Gain"), 53.5 / 72.0, 1.0e-6);
+    EXPECT_TRUE (host.waitForValuesRestart (5000)) << "the host never heard of the new values";
+    EXPECT_EQ (host.getRestartCount(), 1);
 }
 } // namespace zv::test

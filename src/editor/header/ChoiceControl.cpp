@@ -1,6 +1,7 @@
 #include "editor/header/ChoiceControl.h"
 
 #include "uikit/UIKit.h"
+#include "uikit/look/Fonts.h"
 
 namespace zv
 {
@@ -48,7 +49,7 @@ void ChoiceControl::mouseUp (const juce::MouseEvent& event)
 
 juce::Font ChoiceControl::getLabelFont (float fontHeight) const
 {
-    return hwk::Fonts::semiBold().withPointHeight (fontHeight * getScale());
+    return hwk::Fonts::readable (hwk::Fonts::semiBold().withPointHeight (fontHeight * getScale()));
 }
 
 void ChoiceControl::drawLabel (juce::Graphics& g, const juce::String& label, float fontHeight,
@@ -63,7 +64,7 @@ void ChoiceControl::drawValue (juce::Graphics& g, juce::Rectangle<int> area, flo
                                juce::Justification justification) const
 {
     g.setColour (layout->getSkinColour (isMouseOver() ? "ColourWhiteHover" : "ColourWhite"));
-    g.setFont (hwk::Fonts::regular().withPointHeight (fontHeight * getScale()));
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withPointHeight (fontHeight * getScale())));
     g.drawText (getValueText(), area, justification);
 }
 

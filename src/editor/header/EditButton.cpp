@@ -1,5 +1,6 @@
 #include "editor/header/EditButton.h"
 
+#include "uikit/look/Fonts.h"
 #include "uikit/look/Palette.h"
 
 namespace zv
@@ -12,7 +13,7 @@ void EditButton::paint (juce::Graphics& g)
     g.drawRect (getLocalBounds());
 
     g.setColour (isMouseOver() ? juce::Colours::black : juce::Colours::white);
-    g.setFont (16.0f * (float) controller.getUIScale());
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withHeight (16.0f * (float) controller.getUIScale())));
     g.drawText ("Edit", getLocalBounds(), juce::Justification::centred);
 }
 } // namespace zv

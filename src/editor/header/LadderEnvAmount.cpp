@@ -2,6 +2,7 @@
 
 #include "model/Units.h"
 #include "uikit/UIKit.h"
+#include "uikit/look/Fonts.h"
 
 namespace zv
 {
@@ -93,7 +94,7 @@ juce::Colour LadderEnvAmount::getTextColour() const
 void LadderEnvAmount::paint (juce::Graphics& g)
 {
     g.setColour (getTextColour());
-    g.setFont (hwk::Fonts::regular().withHeight ((float) getHeight()));
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withHeight ((float) getHeight())));
     g.drawText (getValueText(), getLocalBounds(), juce::Justification::centred);
 }
 } // namespace zv

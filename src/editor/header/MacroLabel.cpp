@@ -40,7 +40,9 @@ void MacroLabel::fitFont()
     const auto large = hwk::Fonts::regular().withPointHeight (size);
     const auto room = getWidth() - getBorderSize().getLeftAndRight();
 
-    setFont (juce::GlyphArrangement::getStringWidthInt (large, getText()) <= room ? large : large.withHeight (size));
+    setFont (juce::GlyphArrangement::getStringWidthInt (large, getText()) <= room
+                 ? large
+                 : hwk::Fonts::readable (large.withHeight (size)));
 }
 
 void MacroLabel::editorShown (juce::TextEditor* textEditor)

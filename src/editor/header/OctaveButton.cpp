@@ -1,5 +1,6 @@
 #include "editor/header/OctaveButton.h"
 
+#include "uikit/look/Fonts.h"
 #include "uikit/look/Palette.h"
 
 namespace zv
@@ -21,7 +22,7 @@ void OctaveButton::paintButton (juce::Graphics& g, bool highlighted, bool)
     g.drawRect (getLocalBounds());
 
     g.setColour (layout->getSkinColour (isOn ? "ColourBlack" : "ColourWhite"));
-    g.setFont (15.0f * (float) controller.getUIScale());
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withHeight (15.0f * (float) controller.getUIScale())));
     g.drawText (getButtonText(), getLocalBounds(), juce::Justification::centred);
 }
 } // namespace zv

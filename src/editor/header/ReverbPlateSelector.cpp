@@ -20,7 +20,7 @@ void ReverbPlateSelector::paint (juce::Graphics& g)
     g.drawRoundedRectangle (face, cornerSize, 1.0f);
 
     g.setColour (layout->getSkinColour ("ReverbPlateSelectorTextColour"));
-    g.setFont (hwk::Fonts::semiBold().withHeight (0.7f * face.getHeight()));
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::semiBold().withHeight (0.7f * face.getHeight())));
     g.drawText (processor.getEditPlate() ? "Plate" : "Default", face, juce::Justification::centred);
 }
 } // namespace zv

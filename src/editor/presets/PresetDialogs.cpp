@@ -47,8 +47,8 @@ void PresetDialogs::savePreset (const juce::String& suggestedName, bool exportBu
     // The name may come from a stored song, and must not be taken for a path.
     const auto fileName = juce::File::createLegalFileName (suggestedName + ".xml");
 
-    choose (ZentrovaAudioProcessor::getUserPresetFolder().getChildFile ("./" + fileName),
-            Browser::saveMode | Browser::warnAboutOverwriting, [this, exportBundle, onSuccess] (const juce::File& file)
+    choose (ZentrovaAudioProcessor::getUserPresetFolder().getChildFile ("./" + fileName), Browser::saveMode,
+            [this, exportBundle, onSuccess] (const juce::File& file)
             { onSaveChooserResult (file, exportBundle, onSuccess); });
 }
 
@@ -58,8 +58,8 @@ void PresetDialogs::onSaveChooserResult (const juce::File& chosen, bool exportBu
     const auto writeIt = [this, file, exportBundle, onSuccess] { write (file, exportBundle, onSuccess); };
     const auto target = exportBundle ? PresetBundle (file).getPresetFile() : file;
 
-    // The file dialog has warned only about the name as it was typed.
-    if (target != chosen && target.existsAsFile())
+    // Asked here rather than by the file dialog, which knows only the name as it was typed and has a look of its own.
+    if (target.existsAsFile())
         editor.askToConfirm ("Replace Preset",
                              file.getFileNameWithoutExtension().quoted() + " exists already. Replace it?", writeIt);
     else

@@ -29,7 +29,7 @@ std::function<void()> RowDropdown::onRow (RowAction action)
 
 void RowDropdown::setTextStyle (juce::Graphics& g, float fontHeight, bool hovered) const
 {
-    g.setFont (hwk::Fonts::regular().withHeight (scaled (fontHeight)));
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withHeight (scaled (fontHeight))));
     g.setColour (getTextColour (hovered));
 }
 

@@ -1,5 +1,7 @@
 #include "lists/cells/ValueCell.h"
 
+#include "uikit/look/Fonts.h"
+
 namespace zv
 {
 namespace
@@ -64,9 +66,10 @@ void ValueCell::resized()
     const auto origin = juce::Point (scaled (centred ? 10.0f : 20.0f), scaled (9.0f)).roundToInt();
 
     // The field keeps its own size, since the transform scales that too.
+    const auto magnification = hwk::Fonts::readableScale (input.font, scaled (1.0f));
     input.setTopLeftPosition (origin);
     input.setTransform (
-        juce::AffineTransform::scale (scaled (1.0f), scaled (1.0f), (float) origin.x, (float) origin.y));
+        juce::AffineTransform::scale (magnification, magnification, (float) origin.x, (float) origin.y));
 }
 
 void ValueCell::setDragging (bool shouldBeDragging)

@@ -42,7 +42,7 @@ public:
     void drawIn (const juce::String& text, juce::Rectangle<int> box, juce::Justification justification) const
     {
         g.setColour (colour);
-        g.setFont (hwk::Fonts::regular().withHeight ((float) (height * scale)));
+        g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withHeight ((float) (height * scale))));
         g.drawText (text, box, justification);
     }
 

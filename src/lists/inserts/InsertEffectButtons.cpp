@@ -70,6 +70,6 @@ void IEButtonBase::paint (juce::Graphics& g)
 
 juce::Font IEButtonBase::getFont() const
 {
-    return hwk::Fonts::regular().withHeight ((float) (15.0 * controller.getUIScale()));
+    return hwk::Fonts::readable (hwk::Fonts::regular().withHeight ((float) (15.0 * controller.getUIScale())));
 }
 } // namespace zv::InsertEffectButtons

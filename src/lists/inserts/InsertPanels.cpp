@@ -1,6 +1,7 @@
 #include "lists/inserts/InsertPanels.h"
 
 #include "lists/editors/KnobTexts.h"
+#include "uikit/look/Fonts.h"
 
 namespace zv
 {
@@ -60,8 +61,10 @@ void FilterParams::resized()
 {
     const auto unit = getUnit();
 
-    typeSwitch.setBounds ((int) getLeftMargin(), (int) (((float) getHeight() - unit) / 2.0f), (int) (6.0f * unit),
-                          (int) unit);
+    // The names on one side of the switch stand two steps apart, and the widest must fit between them.
+    const auto width = std::max (6.0f * unit, 3.0f * (getWidestTypeName() + unit / 2.0f) + unit);
+
+    typeSwitch.setBounds ((int) getLeftMargin(), (int) (((float) getHeight() - unit) / 2.0f), (int) width, (int) unit);
     layOutKnobs ((float) typeSwitch.getRight() + 3.0f * unit);
 }
 
@@ -81,8 +84,7 @@ void FilterParams::drawTypeTicks (juce::Graphics& g) const
     const auto radius = track.getHeight() / 2.0f;
     const auto colour = layout->getSkinColour ("ColourWhite");
 
-    // As large as the other labels, unless neighbouring names would run into each other.
-    const auto fontHeight = std::min (smallestFontHeight, track.getWidth() / 8.0f);
+    const auto fontHeight = getTypeFont().getHeight();
     const auto labels = LabelPainter (g, 1.0, colour, (double) fontHeight);
 
     for (int type = 0; type <= lastFilterType; ++type)
@@ -91,13 +93,29 @@ void FilterParams::drawTypeTicks (juce::Graphics& g) const
         const auto direction = type % 2 == 0 ? 1.0f : -1.0f;
         const auto x = juce::jmap ((float) type / lastFilterType, track.getX() + radius, track.getRight() - radius);
         const auto y = track.getCentreY();
-        const auto box = juce::Rectangle (0.4f * track.getWidth(), fontHeight)
+        const auto box = juce::Rectangle (std::max (0.4f * track.getWidth(), getWidestTypeName() + 2.0f), fontHeight)
                              .withCentre ({ x, y + direction * (1.6f * radius + fontHeight / 2.0f) });
 
         g.setColour (colour.withAlpha (0.7f));
         g.drawLine (x, y, x, y + direction * 1.5f * radius);
         labels.drawIn (filterTypeNames[type], box.toNearestInt(), juce::Justification::centred);
     }
+}
+
+juce::Font FilterParams::getTypeFont() const
+{
+    // As large as the other labels, unless that would crowd the switch of a small window.
+    return hwk::Fonts::readable (hwk::Fonts::regular().withHeight (std::min (smallestFontHeight, 0.75f * getUnit())));
+}
+
+float FilterParams::getWidestTypeName() const
+{
+    auto widest = 0.0f;
+
+    for (const auto* name : filterTypeNames)
+        widest = std::max (widest, juce::GlyphArrangement::getStringWidth (getTypeFont(), name));
+
+    return widest;
 }
 
 PhaserParams::PhaserParams (Controller& editController)

@@ -19,6 +19,8 @@ public:
 private:
     void drawLabel (juce::Graphics& g, const juce::String& text, juce::Range<int> columns) const override;
     void drawTypeTicks (juce::Graphics& g) const;
+    juce::Font getTypeFont() const;
+    float getWidestTypeName() const;
 
     hwk::UIKit::HorizontalMultiSwitch typeSwitch;
 };

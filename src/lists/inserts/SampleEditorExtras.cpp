@@ -60,8 +60,11 @@ void SampleEditorExtras::paint (juce::Graphics& g)
     g.fillAll (layout->getSkinColour ("ColourWaveformBG"));
     g.drawImage (image.getClippedImage (image.getBounds().withHeight (sourceHeight)), getLocalBounds().toFloat());
 
-    labels.draw ("Sample", {}, { 30, 34 });
-    labels.draw ("Select", {}, { 34, 50 });
+    // Ending short of the arrows, however large the smallest window makes the text.
+    const auto scaled = [this] (int length) { return (int) (length * controller.getUIScale()); };
+    const auto right = upButton.getX() - scaled (4);
+    labels.drawIn ("Sample", { 0, scaled (34), right, scaled (30) }, juce::Justification::topRight);
+    labels.drawIn ("Select", { 0, scaled (50), right, scaled (30) }, juce::Justification::topRight);
 }
 
 void SampleEditorExtras::resized()

@@ -135,7 +135,7 @@ void ListBase::paintCell (juce::Graphics& g, int row, int columnId, int width, i
 
 void ListBase::setFontHeight (juce::Graphics& g, float heightAtLargestSize) const
 {
-    g.setFont (hwk::Fonts::regular().withHeight (scaled (heightAtLargestSize)));
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::regular().withHeight (scaled (heightAtLargestSize))));
 }
 
 //==============================================================================

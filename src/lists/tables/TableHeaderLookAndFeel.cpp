@@ -28,7 +28,7 @@ void TableHeaderLookAndFeel::drawTableHeaderColumn (juce::Graphics& g, juce::Tab
     const auto centred = (columnFlags & centreHeaderText) != 0;
 
     g.setColour (header.findColour (juce::TableHeaderComponent::textColourId));
-    g.setFont (hwk::Fonts::bold().withHeight ((float) height * 0.5f));
+    g.setFont (hwk::Fonts::readable (hwk::Fonts::bold().withHeight ((float) height * 0.5f)));
     g.drawFittedText (columnName, juce::Rectangle (width, height).reduced (4, 0),
                       centred ? juce::Justification::centred : juce::Justification::centredLeft, 1);
 }

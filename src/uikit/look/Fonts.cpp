@@ -46,4 +46,14 @@ juce::Font extraBold()
 {
     return Faces::getInstance()->extraBold;
 }
+
+juce::Font readable (const juce::Font& font)
+{
+    return font.getHeightInPoints() < smallestPoints ? font.withPointHeight (smallestPoints) : font;
+}
+
+float readableScale (const juce::Font& font, float scale)
+{
+    return std::max (scale, smallestPoints / font.getHeightInPoints());
+}
 } // namespace hwk::Fonts

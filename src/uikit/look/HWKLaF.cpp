@@ -1,5 +1,6 @@
 #include "uikit/look/HWKLaF.h"
 
+#include "uikit/MenuOptions.h"
 #include "uikit/look/Fonts.h"
 #include "uikit/look/Palette.h"
 
@@ -156,6 +157,44 @@ void HWKLaF::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<int>& a
     LookAndFeel_V4::drawPopupMenuItem (g, itemArea, isSeparator, isActive, isHighlighted && ! highlightIsDrawn,
                                        isTicked, hasSubMenu, text, shortcutKeyText, icon,
                                        highlightIsDrawn ? &highlightedText : textColour);
+}
+
+juce::Font HWKLaF::getPopupMenuFont()
+{
+    const auto font = LookAndFeel_V4::getPopupMenuFont();
+    return font.withHeight (font.getHeight() * menuScale);
+}
+
+int HWKLaF::getPopupMenuBorderSizeWithOptions (const juce::PopupMenu::Options& options)
+{
+    return std::max (1, juce::roundToInt ((float) getPopupMenuBorderSize() * getMenuScale (options)));
+}
+
+void HWKLaF::getIdealPopupMenuItemSizeWithOptions (const juce::String& text, bool isSeparator,
+                                                   int standardMenuItemHeight, int& idealWidth, int& idealHeight,
+                                                   const juce::PopupMenu::Options& options)
+{
+    const juce::ScopedValueSetter scale (menuScale, getMenuScale (options));
+    getIdealPopupMenuItemSize (text, isSeparator, standardMenuItemHeight, idealWidth, idealHeight);
+
+    // A text's size follows from the font; a separator has a fixed one.
+    if (isSeparator)
+        idealHeight = std::max (1, juce::roundToInt ((float) idealHeight * menuScale));
+}
+
+void HWKLaF::drawPopupMenuItemWithOptions (juce::Graphics& g, const juce::Rectangle<int>& area, bool isHighlighted,
+                                           const juce::PopupMenu::Item& item, const juce::PopupMenu::Options& options)
+{
+    const juce::ScopedValueSetter scale (menuScale, getMenuScale (options));
+    LookAndFeel_V4::drawPopupMenuItemWithOptions (g, area, isHighlighted, item, options);
+}
+
+void HWKLaF::drawPopupMenuSectionHeaderWithOptions (juce::Graphics& g, const juce::Rectangle<int>& area,
+                                                    const juce::String& sectionName,
+                                                    const juce::PopupMenu::Options& options)
+{
+    const juce::ScopedValueSetter scale (menuScale, getMenuScale (options));
+    LookAndFeel_V4::drawPopupMenuSectionHeaderWithOptions (g, area, sectionName, options);
 }
 
 void HWKLaF::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int, juce::ComboBox& box)
