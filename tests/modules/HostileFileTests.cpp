@@ -4,8 +4,26 @@
 #include "support/Song.h"
 #include "support/Watchdog.h"
 
+#include <sys/stat.h>
+
 namespace zv::test
 {
+namespace
+{
+/** The names of the files whose rows say that they could not be loaded. */
+juce::StringArray flaggedRows (host::Plugin& plugin)
+{
+    const auto state = host::xmlFromState (plugin.getState());
+    juce::StringArray flagged;
+
+    for (const auto* row : state->getChildByName ("SampleList")->getChildIterator())
+        if (row->getBoolAttribute ("load_error"))
+            flagged.add (juce::File (row->getStringAttribute ("filename")).getFileName());
+
+    return flagged;
+}
+} // namespace
+
 using HostileSamples = ModuleTest;
 ZENTROVA_TEST_EACH_FORMAT (HostileSamples);
 
@@ -13,7 +31,7 @@ TEST_P (HostileSamples, AreFlaggedInTheirRowsAndPlayNothing)
 {
     const auto files =
         sourceFolder().getChildFile ("tests/samples/fixtures/hostile").findChildFiles (juce::File::findFiles, false);
-    ASSERT_EQ (files.size(), 15);
+    ASSERT_EQ (files.size(), 18);
     Song song;
 
     for (const auto& file : files)
@@ -24,19 +42,32 @@ TEST_P (HostileSamples, AreFlaggedInTheirRowsAndPlayNothing)
     host::Playback playback (*plugin, {});
     EXPECT_EQ (peakOf (playback.render (playback.toSamples (2.0), host::heldNote (60))), 0.0f);
 
-    const auto flaggedRows = [&]
+    EXPECT_TRUE (waitUntil ([&] { return flaggedRows (*plugin).size() == files.size(); }))
+        << flaggedRows (*plugin).joinIntoString (", ");
+}
+
+TEST_P (HostileSamples, PipesHoldUpNeitherAnotherInstanceNorTheUnload)
+{
+    Song pipes;
+
+    for (const auto* extension : { "wav", "aiff", "ogg", "mp3", "flac" })
     {
-        const auto state = host::xmlFromState (plugin->getState());
-        juce::StringArray flagged;
+        const auto fifo = scratchFolder().getChildFile (juce::String ("x.") + extension).getFullPathName();
+        ASSERT_EQ (mkfifo (fifo.toRawUTF8(), 0600), 0);
+        pipes.addSample (fifo);
+    }
 
-        for (const auto* row : state->getChildByName ("SampleList")->getChildIterator())
-            if (row->getBoolAttribute ("load_error"))
-                flagged.add (juce::File (row->getStringAttribute ("filename")).getFileName());
+    // Destroying both instances and unloading the module are watched too.
+    const Watchdog watchdog ("Loading pipes beside an ordinary sample", 60, 1024);
+    const auto withPipes = loadWithState (pipes.toXml());
+    const auto beside = loadWithState (Song().addSample (sineFile (440.0, 48000)).toXml());
 
-        return flagged;
-    };
+    {
+        host::Playback playback (*beside, {});
+        EXPECT_GT (peakOf (playback.render (playback.toSamples (0.5), host::heldNote (60))), 0.1f);
+    }
 
-    EXPECT_TRUE (waitUntil ([&] { return flaggedRows().size() == files.size(); }))
-        << flaggedRows().joinIntoString (", ");
+    EXPECT_TRUE (waitUntil ([&] { return flaggedRows (*withPipes).size() == 5; }))
+        << flaggedRows (*withPipes).joinIntoString (", ");
 }
 } // namespace zv::test
