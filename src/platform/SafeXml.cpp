@@ -50,7 +50,8 @@ bool endsInCharacterReference (std::string_view text)
 }
 
 /** The parser appends each entity to its value one at a time, which takes a time that grows with the square of their
-    number in one value: a million of them take a quarter of a minute. Texts that this product writes hold a few.
+    number in one value: a million of them take a quarter of a minute, the most let through here a fraction of a second.
+    Texts that this product writes hold one for each character beyond ASCII or of markup in their names and paths.
 */
 bool holdsFewEntities (std::string_view text)
 {

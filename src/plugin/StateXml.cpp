@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace zv::stateXml
 {
@@ -148,9 +149,11 @@ juce::ValueTree toParameterTree (const juce::XmlElement& root)
 
     // The first entry of an ID counts, as it does for the framework and for the master gain that a preset load keeps;
     // a second one would keep a stale value in every later save.
+    std::set<juce::String> taken;
+
     for (const auto& child : stored)
         if (child.hasType ("PARAM") && std::abs ((double) child["value"]) <= std::numeric_limits<float>::max()
-            && ! tree.getChildWithProperty ("id", child["id"]).isValid())
+            && taken.insert (child["id"].toString()).second)
             tree.appendChild (child.createCopy(), nullptr);
 
     return tree;
