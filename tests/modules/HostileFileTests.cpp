@@ -70,4 +70,30 @@ TEST_P (HostileSamples, PipesHoldUpNeitherAnotherInstanceNorTheUnload)
     EXPECT_TRUE (waitUntil ([&] { return flaggedRows (*withPipes).size() == 5; }))
         << flaggedRows (*withPipes).joinIntoString (", ");
 }
+using HostileStates = ModuleTest;
+ZENTROVA_TEST_EACH_FORMAT (HostileStates);
+
+TEST_P (HostileStates, OfManyEntriesAreRestoredWithoutABlowUp)
+{
+    // 40,000 entries of unknown parameters, and in front of them a first entry of a known one, which counts.
+    auto text = Song().toXml();
+    juce::MemoryOutputStream entries;
+    entries << "<PARAM id=\"filter_offset\" value=\"0.5\"/>";
+
+    for (int i = 0; i < 40'000; ++i)
+        entries << "<PARAM id=\"unknown_" << i << "\" value=\"1\"/>";
+
+    const auto rootEnd = text.indexOfChar (text.indexOf ("<Zentrova"), '>') + 1;
+    const auto state = juce::parseXML (text.replaceSection (rootEnd, 0, entries.toString()));
+    ASSERT_NE (state, nullptr);
+
+    const Watchdog watchdog ("Restoring a state of 40,000 entries", 30, 1024);
+    const auto plugin = load();
+    plugin->setState (host::stateFromXml (*state));
+
+    const auto restored = host::xmlFromState (plugin->getState());
+    const auto* const entry = restored->getChildByAttribute ("id", "filter_offset");
+    ASSERT_NE (entry, nullptr);
+    EXPECT_EQ (entry->getDoubleAttribute ("value"), 0.5);
+}
 } // namespace zv::test
