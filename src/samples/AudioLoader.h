@@ -1,6 +1,7 @@
 #pragma once
 
 #include "samples/AudioData.h"
+#include "samples/WatchedFileStream.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -28,11 +29,14 @@ public:
 
 private:
     bool open (juce::AudioFormatManager& formats);
+    void makeRoomFor (int frames);
 
     juce::String path;
     std::shared_ptr<AudioData> data;
     std::unique_ptr<juce::AudioFormatReader> reader;
-    juce::AudioBuffer<float> buffer;
+    WatchedFileStream* compressedStream = nullptr; // owned by the reader
+    juce::AudioBuffer<float> buffer;               // grows as a compressed file decodes
+    int framesToDecode = 0;
     int framesDecoded = 0;
     int openedRateHz = 0;
 };

@@ -315,6 +315,72 @@ TEST (SampleCache, IsDestroyedInTimeUnderAReaderThatDoesNotReturn)
     EXPECT_TRUE (stuck.isGone.wait (10'000));
 }
 
+TEST_F (SampleCacheTest, ACompressedFileTakesTheMemoryOfWhatItHoldsNotOfWhatItClaims)
+{
+    constexpr int heldFrames = 3 * 48000;
+    juce::AudioBuffer<float> noise (2, heldFrames);
+    juce::Random random (26);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < heldFrames; ++i)
+            noise.setSample (channel, i, random.nextFloat() - 0.5f);
+
+    const auto encoded = [&] (juce::AudioFormat&& format)
+    {
+        juce::MemoryBlock bytes;
+        const std::unique_ptr<juce::AudioFormatWriter> writer (
+            format.createWriterFor (new juce::MemoryOutputStream (bytes, false), 48000.0, 2, 16, {}, 0));
+        EXPECT_TRUE (writer != nullptr && writer->writeFromAudioSampleBuffer (noise, 0, heldFrames));
+        return bytes;
+    };
+
+    // Each header claims nearly as many frames as a byte of a compressed file could hold.
+    const auto claimFor = [] (const juce::MemoryBlock& bytes) { return (juce::uint64) bytes.getSize() * 2000; };
+
+    auto flac = encoded (juce::FlacAudioFormat());
+    const auto flacClaim = claimFor (flac);
+    auto* const streamInfo = static_cast<juce::uint8*> (flac.getData());
+    streamInfo[21] = (juce::uint8) ((streamInfo[21] & 0xf0) | (flacClaim >> 32));
+    const auto lowClaim = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) flacClaim);
+    std::memcpy (streamInfo + 22, &lowClaim, 4);
+
+    // The Ogg claim is the granule position of the last page, which has a checksum.
+    auto ogg = encoded (juce::OggVorbisAudioFormat());
+    auto* const oggBytes = static_cast<juce::uint8*> (ogg.getData());
+    size_t page = ogg.getSize() - 4;
+
+    while (page > 0 && std::memcmp (oggBytes + page, "OggS", 4) != 0)
+        --page;
+
+    const auto oggClaim = juce::ByteOrder::swapIfBigEndian ((juce::uint64) claimFor (ogg));
+    std::memcpy (oggBytes + page + 6, &oggClaim, 8);
+    std::memset (oggBytes + page + 22, 0, 4);
+    juce::uint32 crc = 0;
+
+    for (auto i = page; i < ogg.getSize(); ++i)
+    {
+        crc ^= (juce::uint32) oggBytes[i] << 24;
+
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+
+    const auto storedCrc = juce::ByteOrder::swapIfBigEndian (crc);
+    std::memcpy (oggBytes + page + 22, &storedCrc, 4);
+
+    for (const auto& [name, bytes] : { std::pair { "claims.flac", flac }, std::pair { "claims.ogg", ogg } })
+    {
+        SCOPED_TRACE (name);
+        const Watchdog watchdog (std::string ("Loading ") + name, 60, 256);
+        const auto data = load (writeBytes (name, bytes));
+
+        ASSERT_TRUE (data->isReady());
+        EXPECT_GE (data->getNumFrames(), heldFrames);
+        EXPECT_LE (data->getNumFrames(), heldFrames + (1 << 18) + 16384);
+        EXPECT_GT (data->getBuffer().getRMSLevel (1, heldFrames - 4800, 4800), 0.1f);
+    }
+}
+
 TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
 {
     const auto bytesOf = [] (const juce::String& name)
