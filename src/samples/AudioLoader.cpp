@@ -73,6 +73,7 @@ std::unique_ptr<juce::AudioFormatReader> openUncompressed (const juce::File& fil
 
 /** A compressed file is opened by the first format of its extension that takes it, as the framework's manager does. */
 std::unique_ptr<juce::AudioFormatReader> openCompressed (const juce::File& file, juce::AudioFormatManager& formats,
+                                                         const std::atomic<bool>* shouldStop,
                                                          WatchedFileStream*& stream)
 {
     for (auto* format : formats)
@@ -80,7 +81,7 @@ std::unique_ptr<juce::AudioFormatReader> openCompressed (const juce::File& file,
         if (! format->canHandleFile (file))
             continue;
 
-        auto watched = std::make_unique<WatchedFileStream> (file);
+        auto watched = std::make_unique<WatchedFileStream> (file, shouldStop);
 
         if (watched->failedToOpen())
             return nullptr;
@@ -109,8 +110,9 @@ void silenceNonFinite (juce::AudioBuffer<float>& buffer, int start, int count)
 }
 } // namespace
 
-AudioLoader::AudioLoader (const juce::String& filePath, std::shared_ptr<AudioData> destination)
-    : path (filePath), data (std::move (destination))
+AudioLoader::AudioLoader (const juce::String& filePath, std::shared_ptr<AudioData> destination,
+                          const std::atomic<bool>* stopRequest)
+    : path (filePath), data (std::move (destination)), shouldStop (stopRequest)
 {
 }
 
@@ -169,7 +171,7 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
     try
     {
         if (isCompressed)
-            reader = openCompressed (*file, formats, compressedStream);
+            reader = openCompressed (*file, formats, shouldStop, compressedStream);
         else
             reader = openUncompressed (*file, *format);
 

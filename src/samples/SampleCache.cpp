@@ -25,7 +25,7 @@ struct SampleCache::Queue
     std::set<juce::AsyncUpdater*> watchers;
     std::unique_ptr<juce::AudioFormat> extraFormat; // until the loader thread takes it
     bool hasUncollectedFailure = false, isLoaderRunning = false;
-    std::atomic<bool> shouldStop { false }; // looked up after every slice
+    std::atomic<bool> shouldStop { false }; // looked up after every slice, and by the files of compressed readers
     SampleCache* cache = nullptr;           // null once the cache is gone
 };
 
@@ -180,7 +180,7 @@ void SampleCache::enqueue (const juce::String& path, int key)
     if (data == nullptr)
         data = std::make_shared<AudioData> (key);
 
-    queue->requests.push_back (std::make_unique<AudioLoader> (path, data));
+    queue->requests.push_back (std::make_unique<AudioLoader> (path, data, &queue->shouldStop));
     queue->loadingKeys.insert (key);
 
     if (! loader.joinable())

@@ -22,6 +22,57 @@ juce::StringArray flaggedRows (host::Plugin& plugin)
 
     return flagged;
 }
+/** A FLAC file that gives no length, of frames of silence of 65,535 frames each, which the framework's reader scans
+    through while it opens the file: each byte of it stands for 7,000 frames.
+*/
+juce::File flacWithoutALength (int numFrames)
+{
+    const auto crc = [] (const std::vector<juce::uint8>& bytes, int width, juce::uint32 polynomial)
+    {
+        juce::uint32 value = 0;
+        const auto top = 1u << (width - 1), mask = (1u << width) - 1;
+
+        for (const auto byte : bytes)
+        {
+            value ^= (juce::uint32) byte << (width - 8);
+
+            for (int bit = 0; bit < 8; ++bit)
+                value = ((value & top) != 0 ? (value << 1) ^ polynomial : value << 1) & mask;
+        }
+
+        return value;
+    };
+
+    // Block sizes of 65,535, 44.1 kHz, two channels of 16 bits, and no length.
+    std::vector<juce::uint8> file { 'f', 'L', 'a', 'C', 0x80, 0,    0,    34,   0xff, 0xff, 0xff, 0xff, 0,
+                                    0,   0,   0,   0,   0,    0x0a, 0xc4, 0x42, 0xf0, 0,    0,    0,    0 };
+    file.resize (file.size() + 16); // no signature
+
+    for (int i = 0; i < numFrames; ++i)
+    {
+        // The frame number in four bytes of UTF-8, the block size given at the end of the header, and two subframes
+        // that each hold one value.
+        std::vector<juce::uint8> frame { 0xff,
+                                         0xf8,
+                                         0x70,
+                                         0x10,
+                                         (juce::uint8) (0xf0 | (i >> 18)),
+                                         (juce::uint8) (0x80 | ((i >> 12) & 0x3f)),
+                                         (juce::uint8) (0x80 | ((i >> 6) & 0x3f)),
+                                         (juce::uint8) (0x80 | (i & 0x3f)),
+                                         0xff,
+                                         0xfe };
+        frame.push_back ((juce::uint8) crc (frame, 8, 0x07));
+        frame.insert (frame.end(), { 0, 0, 0, 0, 0, 0 });
+        const auto frameCrc = crc (frame, 16, 0x8005);
+        frame.insert (frame.end(), { (juce::uint8) (frameCrc >> 8), (juce::uint8) frameCrc });
+        file.insert (file.end(), frame.begin(), frame.end());
+    }
+
+    const auto flac = scratchFolder().getChildFile ("silence without a length.flac");
+    flac.replaceWithData (file.data(), file.size());
+    return flac;
+}
 } // namespace
 
 using HostileSamples = ModuleTest;
@@ -70,6 +121,21 @@ TEST_P (HostileSamples, PipesHoldUpNeitherAnotherInstanceNorTheUnload)
     EXPECT_TRUE (waitUntil ([&] { return flaggedRows (*withPipes).size() == 5; }))
         << flaggedRows (*withPipes).joinIntoString (", ");
 }
+TEST_P (HostileSamples, AModuleUnloadsInTimeUnderAReaderThatTakesLong)
+{
+    // Tens of seconds of scanning at the least, and the rows of a second instance that wait behind it.
+    const auto flac = flacWithoutALength (1 << 19);
+    std::unique_ptr<host::Plugin> plugin;
+
+    {
+        const Watchdog watchdog ("Loading a long scan", 60, 1024);
+        plugin = loadWithState (Song().addSample (flac.getFullPathName()).toXml());
+    }
+
+    const Watchdog watchdog ("Unloading under a long scan", 10, 1024);
+    plugin.reset();
+}
+
 using HostileStates = ModuleTest;
 ZENTROVA_TEST_EACH_FORMAT (HostileStates);
 
