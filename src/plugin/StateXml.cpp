@@ -1,12 +1,13 @@
 #include "plugin/StateXml.h"
 
 #include "model/Controller.h"
+#include "platform/SafeXml.h"
 #include "platform/Text.h"
 #include "plugin/SamplePaths.h"
 
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <set>
 
 namespace zv::stateXml
 {
@@ -28,84 +29,6 @@ bool holdsState (const juce::XmlElement& root)
             return true;
 
     return root.getTagName().equalsIgnoreCase (rootTag);
-}
-
-/** Where the markup that starts the text ends: its ">", passing over comments, instructions and quoted values. */
-size_t endOfMarkup (std::string_view text)
-{
-    if (text.starts_with ("<!--"))
-        return text.find ('>', text.find ("-->", 4));
-
-    if (text.starts_with ("<?"))
-        return text.find ('>', text.find ("?>", 2));
-
-    auto at = text.find_first_of (">\"'");
-
-    while (at != text.npos && text[at] != '>')
-    {
-        const auto closingQuote = text.find (text[at], at + 1);
-        at = closingQuote == text.npos ? text.npos : text.find_first_of (">\"'", closingQuote + 1);
-    }
-
-    return at;
-}
-
-/** The framework's parser never returns from an instruction that text follows inside an element. This processor
-    writes one instruction only, the XML declaration at the start, and no other is let through.
-*/
-bool holdsInstructionBeyondDeclaration (std::string_view text)
-{
-    text.remove_prefix (std::min (text.find_first_not_of (" \t\r\n"), text.size()));
-
-    if (const auto declarationEnd = text.find ("?>"); text.starts_with ("<?xml") && declarationEnd != text.npos)
-        text.remove_prefix (declarationEnd + 2);
-
-    return text.find ("<?") != text.npos;
-}
-
-/** After a character reference that runs up to the end, the framework's parser goes on reading past the text. */
-bool endsInCharacterReference (std::string_view text)
-{
-    const auto reference = text.rfind ("&#");
-    return reference != text.npos && text.find_first_not_of ("0123456789abcdefABCDEFxX", reference + 2) == text.npos;
-}
-
-/** The framework's parser accepts some cut-off documents, and recurses without a limit into nested elements and
-    declared entities. True when the root element is closed, shallow and preceded by no declarations, and the text
-    holds none of the markup above.
-*/
-bool isSafeToParse (std::string_view text)
-{
-    constexpr int maxDepth = 64;
-
-    if (holdsInstructionBeyondDeclaration (text) || endsInCharacterReference (text))
-        return false;
-
-    for (int depth = 0; depth <= maxDepth;)
-    {
-        text.remove_prefix (std::min (text.find ('<'), text.size()));
-        const auto end = endOfMarkup (text);
-
-        if (end == text.npos)
-            return false;
-
-        const auto markup = text.substr (0, end + 1);
-        text.remove_prefix (markup.size());
-
-        if (markup.starts_with ("<!--") || markup.starts_with ("<?"))
-            continue;
-
-        if (markup.starts_with ("<!"))
-            return false;
-
-        if (! markup.ends_with ("/>"))
-            depth += markup.starts_with ("</") ? -1 : 1;
-
-        if (depth <= 0)
-            return true;
-    }
-
-    return false;
 }
 
 /** An element and its children as a tree. Stray text and anything deeper have no meaning in a state. */
@@ -156,7 +79,7 @@ juce::ValueTree takeTree (juce::XmlElement& root, const juce::Identifier& type)
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    auto root = isSafeToParse (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
+    auto root = platform::isSafeToParse (text.toRawUTF8()) ? juce::parseXML (text) : nullptr;
     return root != nullptr && holdsState (*root) ? std::move (root) : nullptr;
 }
 
@@ -226,9 +149,11 @@ juce::ValueTree toParameterTree (const juce::XmlElement& root)
 
     // The first entry of an ID counts, as it does for the framework and for the master gain that a preset load keeps;
     // a second one would keep a stale value in every later save.
+    std::set<juce::String> taken;
+
     for (const auto& child : stored)
         if (child.hasType ("PARAM") && std::abs ((double) child["value"]) <= std::numeric_limits<float>::max()
-            && ! tree.getChildWithProperty ("id", child["id"]).isValid())
+            && taken.insert (child["id"].toString()).second)
             tree.appendChild (child.createCopy(), nullptr);
 
     return tree;

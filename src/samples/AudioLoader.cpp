@@ -13,6 +13,11 @@ namespace zv
 namespace
 {
 constexpr int framesPerSlice = 16384;
+
+/** The most frames that a compressed reader may yet give once it has read to the end of its file: the FLAC reader
+    holds two of the largest blocks, and the MP3 reader reads 8 KiB ahead, up to 24 frames a byte.
+*/
+constexpr int maxFramesHeldByAReader = 1 << 18;
 constexpr double maxInt = std::numeric_limits<int>::max();
 
 /** Where memory is overcommitted an allocation that is too large succeeds, and the process dies on filling it. */
@@ -66,6 +71,34 @@ std::unique_ptr<juce::AudioFormatReader> openUncompressed (const juce::File& fil
     return reader != nullptr && hasReadableFrames (*reader) ? std::move (reader) : nullptr;
 }
 
+/** A compressed file is opened by the first format of its extension that takes it, as the framework's manager does. */
+std::unique_ptr<juce::AudioFormatReader> openCompressed (const juce::File& file, juce::AudioFormatManager& formats,
+                                                         const std::atomic<bool>* shouldStop,
+                                                         WatchedFileStream*& stream)
+{
+    for (auto* format : formats)
+    {
+        if (! format->canHandleFile (file))
+            continue;
+
+        auto watched = std::make_unique<WatchedFileStream> (file, shouldStop);
+
+        if (watched->failedToOpen())
+            return nullptr;
+
+        auto* const watchedStream = watched.get();
+
+        if (std::unique_ptr<juce::AudioFormatReader> reader { format->createReaderFor (watched.release(), true) })
+        {
+            watchedStream->startWatching();
+            stream = watchedStream;
+            return reader;
+        }
+    }
+
+    return nullptr;
+}
+
 /** One such value would silence every filter and delay that it reached for good. */
 void silenceNonFinite (juce::AudioBuffer<float>& buffer, int start, int count)
 {
@@ -77,8 +110,9 @@ void silenceNonFinite (juce::AudioBuffer<float>& buffer, int start, int count)
 }
 } // namespace
 
-AudioLoader::AudioLoader (const juce::String& filePath, std::shared_ptr<AudioData> destination)
-    : path (filePath), data (std::move (destination))
+AudioLoader::AudioLoader (const juce::String& filePath, std::shared_ptr<AudioData> destination,
+                          const std::atomic<bool>* stopRequest)
+    : path (filePath), data (std::move (destination)), shouldStop (stopRequest)
 {
 }
 
@@ -87,16 +121,33 @@ AudioLoader::Status AudioLoader::decodeSlice (juce::AudioFormatManager& formats)
     if (reader == nullptr && ! open (formats))
         return Status::failed;
 
-    if (const auto count = std::min (buffer.getNumSamples() - framesDecoded, framesPerSlice); count > 0)
+    if (const auto count = std::min (framesToDecode - framesDecoded, framesPerSlice); count > 0)
     {
+        try
+        {
+            makeRoomFor (framesDecoded + count);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return Status::failed;
+        }
+
         buffer.clear (framesDecoded, count); // a read that fails may leave the slice untouched
         reader->read (&buffer, framesDecoded, count, framesDecoded, true, true);
         silenceNonFinite (buffer, framesDecoded, count);
         framesDecoded += count;
+
+        // Past the end of the file there is only what the reader still holds; the rest of a claim would be silence
+        // that the file never had.
+        if (compressedStream != nullptr && compressedStream->hasReadPastEnd())
+            framesToDecode = std::min (framesToDecode, framesDecoded + maxFramesHeldByAReader);
     }
 
-    if (framesDecoded < buffer.getNumSamples())
+    if (framesDecoded < framesToDecode)
         return Status::decoding;
+
+    if (buffer.getNumSamples() != framesDecoded)
+        buffer.setSize (AudioData::numChannels, framesDecoded, true, false, false);
 
     // A FLAC reader takes every stream header that the decoder reports for the file's own, also one that it reports
     // while the audio is read.
@@ -120,7 +171,7 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
     try
     {
         if (isCompressed)
-            reader.reset (formats.createReaderFor (*file));
+            reader = openCompressed (*file, formats, shouldStop, compressedStream);
         else
             reader = openUncompressed (*file, *format);
 
@@ -135,12 +186,26 @@ bool AudioLoader::open (juce::AudioFormatManager& formats)
         if (claimsFarMoreThanItHolds (reader->lengthInSamples, framesItHolds, isCompressed) || ! fitsInMemory (frames))
             return false;
 
-        buffer.setSize (AudioData::numChannels, (int) frames);
+        // A compressed file's buffer grows with what it decodes.
+        framesToDecode = (int) frames;
+        buffer.setSize (AudioData::numChannels,
+                        isCompressed ? std::min (framesToDecode, framesPerSlice) : framesToDecode);
         return true;
     }
     catch (const std::bad_alloc&)
     {
         return false;
     }
+}
+
+void AudioLoader::makeRoomFor (int frames)
+{
+    if (frames <= buffer.getNumSamples())
+        return;
+
+    // Doubling keeps the copying to as much again as the file holds.
+    const auto room =
+        (int) std::min<juce::int64> (std::max<juce::int64> (frames, 2LL * buffer.getNumSamples()), framesToDecode);
+    buffer.setSize (AudioData::numChannels, room, true, false, false);
 }
 } // namespace zv

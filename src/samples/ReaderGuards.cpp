@@ -1,5 +1,7 @@
 #include "samples/ReaderGuards.h"
 
+#include "platform/Files.h"
+#include "platform/SafeXml.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -61,6 +63,16 @@ bool wavFormatFits (const Bytes& file, size_t body, juce::uint64 length)
 
     return file.littleEndian (body + 2, 2) <= maxChannels
            && ! (isExtensible && file.littleEndian (body + 20, 4) == allSpeakers);
+}
+
+/** The WAV reader hands the text of an iXML or axml chunk, as far as the file holds it, to the framework's XML parser,
+    which empty text does not reach.
+*/
+bool wavXmlIsSafe (std::string_view chunk)
+{
+    const auto text =
+        juce::String::createStringFromData (chunk.data(), (int) std::min<size_t> (chunk.size(), 1u << 30));
+    return text.isEmpty() || platform::isSafeToParse (text.toRawUTF8());
 }
 
 /** The AIFF reader walks an Apple category chunk in steps of 50 or 118 bytes and tests for a tag of three letters
@@ -157,21 +169,31 @@ public:
     int bitrateIndex() const { return (int) ((word >> 12) & 15); }
     bool isIntensityStereo() const { return ((word >> 6) & 3) == 1 && ((word >> 4) & 1) != 0; }
 
-    /** The bytes that follow the header, of a layer III frame. */
+    /** The bytes that follow the header, of a frame of any layer but of free bit rate. */
     int frameSize() const
     {
-        static constexpr int kilobitsPerSecond[2][15] {
-            { 0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320 },
-            { 0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160 },
+        static constexpr int kilobitsPerSecond[2][3][15] {
+            { { 0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448 },
+              { 0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384 },
+              { 0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320 } },
+            { { 0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256 },
+              { 0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160 },
+              { 0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160 } },
         };
         static constexpr int ratesHz[9] { 44100, 48000, 32000, 22050, 24000, 16000, 11025, 12000, 8000 };
 
         const auto isVersion25 = (word & (1 << 20)) == 0;
         const auto isLowRate = isVersion25 || (word & (1 << 19)) == 0 ? 1 : 0;
-        const auto rateIndex = (int) ((word >> 10) & 3) + (isVersion25 ? 6 : isLowRate * 3);
+        const auto rateHz = ratesHz[(int) ((word >> 10) & 3) + (isVersion25 ? 6 : isLowRate * 3)];
         const auto padding = (int) ((word >> 9) & 1);
+        const auto kilobits = kilobitsPerSecond[isLowRate][layer() - 1][bitrateIndex()];
 
-        return kilobitsPerSecond[isLowRate][bitrateIndex()] * 144000 / (ratesHz[rateIndex] << isLowRate) + padding - 4;
+        switch (layer())
+        {
+            case 1: return (kilobits * 12000 / rateHz + padding) * 4 - 4;
+            case 2: return kilobits * 144000 / rateHz + padding - 4;
+            default: return kilobits * 144000 / (rateHz << isLowRate) + padding - 4;
+        }
     }
 
 private:
@@ -243,6 +265,9 @@ bool mayBeRead (const juce::File& file)
 {
     const auto isOgg = file.hasFileExtension ("ogg"), isMp3 = file.hasFileExtension ("mp3");
     const auto isWav = file.hasFileExtension ("wav;bwf"), isAiff = file.hasFileExtension ("aif;aiff");
+
+    if (! platform::isRegularFile (file))
+        return false;
 
     if (! (isOgg || isMp3 || isWav || isAiff))
         return true;
@@ -321,6 +346,10 @@ bool chunksFit (std::string_view bytes, bool isAiff)
         if (! isAiff && type == "fmt " && ! wavFormatFits (file, body, length))
             return false;
 
+        if (! isAiff && (type == "iXML" || type == "axml")
+            && ! wavXmlIsSafe (bytes.substr (body, (size_t) std::min (length, remaining))))
+            return false;
+
         if (isAiff && ! aiffRecordsFit (file, type, body, std::min (length, remaining)))
             return false;
 
@@ -345,34 +374,48 @@ bool chunksFit (std::string_view bytes, bool isAiff)
 
 bool mp3AvoidsIntensityStereo (std::string_view bytes)
 {
-    // The reader goes from frame to frame, looking for the next header from where the last frame ends, and after a
-    // failed read starts again from a frame that it passed, so every such start is followed.
+    // The reader goes from frame to frame, looking for the next header from where the last frame ends, and takes only
+    // headers of the layer of the last header that it read. A header of free bit rate fails, and the next read goes on
+    // from the byte after it. After a failed read it may also start again from a frame that it passed, still holding
+    // the layer of the header that failed. So every frame is followed, of every layer, and every start from a frame
+    // passed with every layer read anywhere.
     constexpr size_t searchBytes = 32768;
-    constexpr juce::uint8 seenPlain = 1, seenWithTag = 2, beforeFirstFrame = 4;
 
     struct Start
     {
         size_t position;
         bool looksForTag;
-        int layerSoFar;
+        int layerSoFar; // 0 before the first header
     };
 
     const Bytes file (bytes);
-    std::vector<juce::uint8> seen (file.size());
+    std::vector<juce::uint8> seen (file.size()); // a bit for each tag search and layer, of the starts there
     std::vector<Start> due;
+    std::vector<size_t> framesPassed;
+    std::array<bool, 4> isLayerRead {};
     auto headersToTry = 8 * file.size() + 65536; // more than any file of frames needs
 
     const auto follow = [&] (Start start)
     {
-        auto& flags = seen[std::min (start.position, seen.size() - 1)];
-        const auto flag = (juce::uint8) ((start.looksForTag ? seenWithTag : seenPlain)
-                                         * (start.layerSoFar == 0 ? beforeFirstFrame : 1));
+        if (start.position >= file.size())
+            return;
 
-        if (start.position < file.size() && (flags & flag) == 0)
+        const auto flag = (juce::uint8) (1 << (start.layerSoFar * 2 + (start.looksForTag ? 1 : 0)));
+
+        if ((seen[start.position] & flag) == 0)
         {
-            flags |= flag;
+            seen[start.position] |= flag;
             due.push_back (start);
         }
+    };
+
+    const auto readLayer = [&] (int layer)
+    {
+        if (std::exchange (isLayerRead[(size_t) layer], true))
+            return;
+
+        for (const auto frame : framesPassed)
+            follow ({ frame, true, layer });
     };
 
     if (file.size() == 0)
@@ -422,15 +465,27 @@ bool mp3AvoidsIntensityStereo (std::string_view bytes)
 
         const Mp3Header header (file.bigEndian32 (*frame));
 
-        // After a frame of another layer no frame of layer III is taken, and one of free bit rate ends the reading.
-        if (header.layer() != 3 || header.bitrateIndex() == 0)
-            continue;
-
-        if (header.isIntensityStereo())
+        if (header.layer() == 3 && header.bitrateIndex() != 0 && header.isIntensityStereo())
             return false;
 
-        follow ({ *frame, true, 3 });
-        follow ({ *frame + 4 + (size_t) header.frameSize(), *frame > start.position, 3 });
+        framesPassed.push_back (*frame);
+
+        for (int layer = 1; layer <= 3; ++layer)
+            if (isLayerRead[(size_t) layer])
+                follow ({ *frame, true, layer });
+
+        readLayer (header.layer());
+
+        // A header of free bit rate fails the read, and the next read looks on from the byte after it.
+        if (header.bitrateIndex() == 0)
+        {
+            follow ({ *frame + 4, true, header.layer() });
+            follow ({ *frame + 4, false, header.layer() });
+        }
+        else
+        {
+            follow ({ *frame + 4 + (size_t) header.frameSize(), *frame > start.position, header.layer() });
+        }
     }
 
     return true;

@@ -10,8 +10,9 @@
 */
 namespace zv::readerGuards
 {
-/** False when the file, read by the reader of the format that its extension names, is one of the shapes below, or
-    cannot be read to find out.
+/** False when the file is not a regular one (a pipe or a device would block a reader, or feed it for ever), or when,
+    read by the reader of the format that its extension names, it is one of the shapes below, or cannot be read to
+    find out.
 */
 bool mayBeRead (const juce::File& file);
 
@@ -21,7 +22,8 @@ bool mayBeRead (const juce::File& file);
 bool oggLinksAgree (std::string_view bytes);
 
 /** A WAV or AIFF file whose chunk claims more bytes than follow it, where the reader allocates the claim, or a WAV
-    format chunk of more channels than the reader can name, or whose channel mask it cannot read.
+    format chunk of more channels than the reader can name, or whose channel mask it cannot read, or a WAV chunk of
+    XML that the framework's parser cannot be given.
 */
 bool chunksFit (std::string_view bytes, bool isAiff);
 

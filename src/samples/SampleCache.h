@@ -5,27 +5,33 @@
 
 #include <juce_events/juce_events.h>
 
-#include <condition_variable>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <set>
-#include <vector>
+#include <thread>
 
 namespace zv
 {
 /** Decodes sample files on a thread of its own and keeps them, once per process, for as long as it lives.
 
-    It sends a change message after each failed load and when it has run out of requests.
+    It sends a change message after each failed load and when it has run out of requests. Destroying it waits a few
+    seconds at most: a reader that has not returned by then is left to finish on the loader thread, which then ends,
+    and the module stays loaded.
     Any thread but the audio thread.
 */
-class SampleCache : public juce::ChangeBroadcaster, private juce::Thread
+class SampleCache : public juce::ChangeBroadcaster
 {
 public:
     /** The files that can be chosen or dropped as samples. */
     static constexpr auto filePatterns = "*.wav;*.aif;*.aiff;*.ogg;*.flac;*.mp3";
 
+    /** How long destroying the cache waits for the loader thread to end. */
+    static constexpr int stopTimeoutMs = 3000;
+
     SampleCache();
+
+    /** A cache that also reads files of this format. */
+    explicit SampleCache (std::unique_ptr<juce::AudioFormat> extraFormat);
+
     ~SampleCache() override;
 
     /** The process-wide cache. It lives while somebody holds it. */
@@ -63,21 +69,13 @@ public:
     void addWatcher (juce::AsyncUpdater& watcher);
     void removeWatcher (juce::AsyncUpdater& watcher);
 
+    /** What the loader thread shares with the cache, which it may outlive. */
+    struct Queue;
+
 private:
-    void enqueue (const juce::String& path, int key); // with the mutex held
-    void run() override;
-    std::unique_ptr<AudioLoader> takeRequest();
-    void load (AudioLoader& request);
+    void enqueue (const juce::String& path, int key); // with the queue's mutex held
 
-    mutable std::mutex mutex;
-    mutable std::condition_variable loadEnded;
-    std::map<juce::String, int> keysByPath;
-    std::set<int> usedKeys, loadingKeys, failedKeys;
-    std::map<int, std::shared_ptr<AudioData>> dataByKey;
-    std::vector<std::unique_ptr<AudioLoader>> requests;
-    std::set<juce::AsyncUpdater*> watchers;
-    bool hasUncollectedFailure = false;
-
-    juce::AudioFormatManager formats; // loader thread only
+    std::shared_ptr<Queue> queue;
+    std::thread loader; // started with the first request
 };
 } // namespace zv

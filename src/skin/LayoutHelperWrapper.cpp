@@ -6,8 +6,13 @@
 
 #include <BinaryData.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <system_error>
 
 namespace hwk
 {
@@ -26,9 +31,39 @@ double leadingInteger (const juce::String& token)
     return bounded ((double) std::strtoll (token.toRawUTF8(), nullptr, 10));
 }
 
+/** The framework's reader of decimals adds up the digits of an exponent in an int, which a long one overflows. This
+    one reads the same numbers: a sign, digits with a point, and an exponent, after leading spaces.
+*/
 double leadingDecimal (const juce::String& token)
 {
-    return bounded (token.getDoubleValue());
+    std::string_view text (token.toRawUTF8());
+    text.remove_prefix (std::min (text.find_first_not_of (" \t\r\n"), text.size()));
+    const auto isNegative = text.starts_with ('-');
+
+    if (text.starts_with ('-') || text.starts_with ('+'))
+        text.remove_prefix (1);
+
+    if (text.empty() || ! (std::isdigit ((unsigned char) text.front()) != 0 || text.front() == '.'))
+        return 0.0;
+
+    auto value = 0.0;
+    const auto [end, error] = std::from_chars (text.data(), text.data() + text.size(), value);
+
+    if (error == std::errc::result_out_of_range)
+    {
+        // Too large, or so small that it is zero.
+        const auto number = text.substr (0, (size_t) (end - text.data()));
+        const auto exponent = number.find_first_of ("eE");
+        const auto isTiny = (exponent != number.npos && number.substr (exponent + 1).starts_with ('-'))
+                            || number.find_first_not_of ("0.") >= std::min (exponent, number.size());
+        value = isTiny ? 0.0 : largestMagnitude;
+    }
+    else if (error != std::errc())
+    {
+        value = 0.0;
+    }
+
+    return bounded (isNegative ? -value : value);
 }
 
 double colourComponent (const juce::String& token)

@@ -63,6 +63,16 @@ std::string updateZip (const Files& more = {})
     return zipOf (files);
 }
 
+/** Makes each entry of a name under "Big/" claim 3 GiB unpacked. */
+std::string withBigClaims (std::string zip)
+{
+    for (auto entry = zip.find ("PK\1\2"); entry != std::string::npos; entry = zip.find ("PK\1\2", entry + 4))
+        if (zip.compare (entry + 46, 4, "Big/") == 0)
+            zip.replace (entry + 24, 4, "\0\0\0\xc0", 4);
+
+    return zip;
+}
+
 /** Marks the archive's last entry as a symbolic link. */
 std::string withLastAsLink (std::string zip)
 {
@@ -206,6 +216,8 @@ TEST_F (Installer, AFailureIsToldChangesNothingAndAllowsAnotherTry)
         { ok (updateZip ({ { "C:/x", "x" } })), unsafe + "C:/x" },
         { ok (updateZip ({ { "Linked/x", "x" } })), unsafe + "Linked/x" },
         { ok (withLastAsLink (updateZip ({ { "link", "/" } }))), unsafe + "link" },
+        { ok (withBigClaims (updateZip ({ { "Big/a", "a" }, { "Big/b", "b" } }))),
+          "The archive unpacks to more than the content could ever need" },
         { HttpServer::redirectTo ("http://content.invalid/a.zip"), "The server redirected to an insecure address" },
         { HttpServer::redirectTo ("file:///etc/hosts"), "The server redirected to an insecure address" },
         { HttpServer::redirectTo (archivePath), "The server redirected too often" },

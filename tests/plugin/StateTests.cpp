@@ -172,6 +172,53 @@ TEST_F (State, HostileFilesAreRefusedAtOnceAndChangeNothing)
     }
 }
 
+TEST_F (State, AStateOfManyEntriesIsReadWithoutABlowUp)
+{
+    // 40,000 entries of unknown parameters, and in front of them a first entry of a known one, which counts.
+    auto text = processor.getStateText();
+    juce::MemoryOutputStream entries;
+    entries << "<PARAM id=\"filter_offset\" value=\"0.5\"/>";
+
+    for (int i = 0; i < 40'000; ++i)
+        entries << "<PARAM id=\"unknown_" << i << "\" value=\"1\"/>";
+
+    const auto rootEnd = text.indexOfChar (text.indexOf ("<Zentrova"), '>') + 1;
+    text = text.replaceSection (rootEnd, 0, entries.toString());
+    ASSERT_GT (text.getNumBytesAsUTF8(), 1'000'000u);
+
+    const test::Watchdog watchdog ("Loading a state of 40,000 entries", 20, 1024);
+    EXPECT_TRUE (processor.loadPreset (text, true));
+    EXPECT_EQ (parameters.filter_offset->get(), 0.5f);
+}
+
+TEST_F (State, TextsBeyondTheParsersBoundsAreRefusedAtOnce)
+{
+    const auto before = processor.getStateText();
+    const auto valueOf = [] (const juce::String& value) { return "<Zentrova macro1_name=\"" + value + "\"/>"; };
+
+    const struct
+    {
+        const char* name;
+        juce::String text;
+    } cases[] {
+        { "a million entities in one value", valueOf (juce::String::repeatedString ("&amp;", 1'000'000)) },
+        { "more than 64 MiB", valueOf (juce::String::repeatedString ("x", 64 << 20)) },
+    };
+
+    for (const auto& [name, text] : cases)
+    {
+        SCOPED_TRACE (name);
+        const test::Watchdog watchdog (std::string ("Loading ") + name, 10, 2048);
+        EXPECT_FALSE (processor.loadPreset (text, true));
+        EXPECT_EQ (processor.getStateText(), before);
+    }
+
+    // As many entities as the bound lets through are read, and in time.
+    const test::Watchdog watchdog ("Loading the most entities that are read", 10, 1024);
+    EXPECT_TRUE (processor.loadPreset (valueOf (juce::String::repeatedString ("&amp;", 1 << 16)), true));
+    EXPECT_EQ (processor.getMacroName (0), juce::String::repeatedString ("&", 1 << 16));
+}
+
 TEST_F (State, UndoStepsBackThroughEditsWithAMasterGainMoveAmongThem)
 {
     const auto tick = [&] { controller.getUndo().timerCallback(); };

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace zv::test
 {
 namespace
@@ -193,7 +195,7 @@ TEST_F (SampleCacheTest, UnreadableFilesFailAndReadAsEmpty)
 TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
 {
     const auto files = fixture ("hostile").findChildFiles (juce::File::findFiles, false);
-    ASSERT_EQ (files.size(), 15);
+    ASSERT_EQ (files.size(), 18);
 
     for (const auto& file : files)
     {
@@ -203,6 +205,179 @@ TEST_F (SampleCacheTest, HostileFilesFailAtOnceAndWithinTheirSize)
 
         EXPECT_FALSE (data->isReady());
         EXPECT_TRUE (cache.collectFailedLoads().contains (cache.getKey (file.getFullPathName())));
+    }
+}
+
+TEST_F (SampleCacheTest, PipesAndDevicesFailWithoutHoldingUpTheLoader)
+{
+    juce::StringArray paths;
+
+    for (const auto* extension : { "wav", "aiff", "ogg", "mp3", "flac" })
+    {
+        const auto fifo = scratchFolder().getChildFile (juce::String ("x.") + extension).getFullPathName();
+        ASSERT_EQ (mkfifo (fifo.toRawUTF8(), 0600), 0);
+        paths.add (fifo);
+    }
+
+    const auto device = scratchFolder().getChildFile ("zero.wav");
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (device, false));
+    paths.add (device.getFullPathName());
+
+    const Watchdog watchdog ("Loading pipes and devices", 30, 256);
+    const auto ordinary = writeWav ("ordinary.wav", 1000);
+
+    for (const auto& path : paths)
+        cache.requestSample (path);
+
+    EXPECT_TRUE (load (ordinary)->isReady());
+
+    for (const auto& path : paths)
+    {
+        SCOPED_TRACE (path);
+        EXPECT_FALSE (load (path)->isReady());
+        EXPECT_TRUE (cache.collectFailedLoads().contains (cache.getKey (path)));
+    }
+}
+
+TEST (SampleCache, IsDestroyedInTimeUnderAReaderThatDoesNotReturn)
+{
+    // A format whose reader waits in its first read until it is let go.
+    struct Stuck
+    {
+        juce::WaitableEvent isReading, isLetGo, isGone;
+    };
+
+    struct StuckReader final : juce::AudioFormatReader
+    {
+        StuckReader (juce::InputStream* stream, Stuck& sharedStuck)
+            : AudioFormatReader (stream, "Stuck"), stuck (sharedStuck)
+        {
+            sampleRate = 44100.0;
+            bitsPerSample = 16;
+            numChannels = 1;
+            lengthInSamples = 100;
+        }
+
+        bool readSamples (int* const*, int, int, juce::int64, int) override
+        {
+            stuck.isReading.signal();
+            stuck.isLetGo.wait (-1);
+            return false;
+        }
+
+        Stuck& stuck;
+    };
+
+    struct StuckFormat final : juce::AudioFormat
+    {
+        explicit StuckFormat (Stuck& sharedStuck) : AudioFormat ("Stuck", ".stuck"), stuck (sharedStuck) {}
+        ~StuckFormat() override { stuck.isGone.signal(); }
+        juce::Array<int> getPossibleSampleRates() override { return { 44100 }; }
+        juce::Array<int> getPossibleBitDepths() override { return { 16 }; }
+        bool canDoMono() override { return true; }
+        bool canDoStereo() override { return true; }
+        bool isCompressed() override { return true; }
+
+        juce::AudioFormatReader* createReaderFor (juce::InputStream* stream, bool) override
+        {
+            return new StuckReader (stream, stuck);
+        }
+
+        juce::AudioFormatWriter* createWriterFor (juce::OutputStream*, double, unsigned int, int,
+                                                  const juce::StringPairArray&, int) override
+        {
+            return nullptr;
+        }
+
+        Stuck& stuck;
+    };
+
+    static Stuck stuck; // read by the loader thread until it ends, after this test
+    const auto path = writeBytes ("runaway.stuck", { "some bytes", 10 });
+
+    {
+        const Watchdog watchdog ("Destroying a cache under a reader that does not return",
+                                 SampleCache::stopTimeoutMs / 1000 + 10, 256);
+        SampleCache cache (std::make_unique<StuckFormat> (stuck));
+        cache.requestSample (path);
+        ASSERT_TRUE (stuck.isReading.wait (10'000));
+    }
+
+    // Another cache is not held up by it.
+    SampleCache next;
+    const auto ordinary = writeWav ("ordinary.wav", 1000);
+    next.requestSample (ordinary);
+    EXPECT_TRUE (next.waitForLoads ({ next.getKey (ordinary) }, 10'000));
+    EXPECT_TRUE (next.getAudioData (next.getKey (ordinary))->isReady());
+
+    // The loader that was left behind ends once its reader returns.
+    stuck.isLetGo.signal();
+    EXPECT_TRUE (stuck.isGone.wait (10'000));
+}
+
+TEST_F (SampleCacheTest, ACompressedFileTakesTheMemoryOfWhatItHoldsNotOfWhatItClaims)
+{
+    constexpr int heldFrames = 3 * 48000;
+    juce::AudioBuffer<float> noise (2, heldFrames);
+    juce::Random random (26);
+
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < heldFrames; ++i)
+            noise.setSample (channel, i, random.nextFloat() - 0.5f);
+
+    const auto encoded = [&] (juce::AudioFormat&& format)
+    {
+        juce::MemoryBlock bytes;
+        const std::unique_ptr<juce::AudioFormatWriter> writer (
+            format.createWriterFor (new juce::MemoryOutputStream (bytes, false), 48000.0, 2, 16, {}, 0));
+        EXPECT_TRUE (writer != nullptr && writer->writeFromAudioSampleBuffer (noise, 0, heldFrames));
+        return bytes;
+    };
+
+    // Each header claims nearly as many frames as a byte of a compressed file could hold.
+    const auto claimFor = [] (const juce::MemoryBlock& bytes) { return (juce::uint64) bytes.getSize() * 2000; };
+
+    auto flac = encoded (juce::FlacAudioFormat());
+    const auto flacClaim = claimFor (flac);
+    auto* const streamInfo = static_cast<juce::uint8*> (flac.getData());
+    streamInfo[21] = (juce::uint8) ((streamInfo[21] & 0xf0) | (flacClaim >> 32));
+    const auto lowClaim = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) flacClaim);
+    std::memcpy (streamInfo + 22, &lowClaim, 4);
+
+    // The Ogg claim is the granule position of the last page, which has a checksum.
+    auto ogg = encoded (juce::OggVorbisAudioFormat());
+    auto* const oggBytes = static_cast<juce::uint8*> (ogg.getData());
+    size_t page = ogg.getSize() - 4;
+
+    while (page > 0 && std::memcmp (oggBytes + page, "OggS", 4) != 0)
+        --page;
+
+    const auto oggClaim = juce::ByteOrder::swapIfBigEndian ((juce::uint64) claimFor (ogg));
+    std::memcpy (oggBytes + page + 6, &oggClaim, 8);
+    std::memset (oggBytes + page + 22, 0, 4);
+    juce::uint32 crc = 0;
+
+    for (auto i = page; i < ogg.getSize(); ++i)
+    {
+        crc ^= (juce::uint32) oggBytes[i] << 24;
+
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+
+    const auto storedCrc = juce::ByteOrder::swapIfBigEndian (crc);
+    std::memcpy (oggBytes + page + 22, &storedCrc, 4);
+
+    for (const auto& [name, bytes] : { std::pair { "claims.flac", flac }, std::pair { "claims.ogg", ogg } })
+    {
+        SCOPED_TRACE (name);
+        const Watchdog watchdog (std::string ("Loading ") + name, 60, 256);
+        const auto data = load (writeBytes (name, bytes));
+
+        ASSERT_TRUE (data->isReady());
+        EXPECT_GE (data->getNumFrames(), heldFrames);
+        EXPECT_LE (data->getNumFrames(), heldFrames + (1 << 18) + 16384);
+        EXPECT_GT (data->getBuffer().getRMSLevel (1, heldFrames - 4800, 4800), 0.1f);
     }
 }
 
@@ -239,6 +414,16 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
     const auto formSize = juce::ByteOrder::swapIfLittleEndian ((juce::uint32) withCategories.getSize() - 8);
     withCategories.copyFrom (&formSize, 4, 4);
 
+    // Metadata as recorders write it, padded with zeros, and the RIFF size grown by its chunk.
+    constexpr char ixmlText[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<BWFXML><IXML_VERSION>2.1</IXML_VERSION>"
+                                "<PROJECT>Caf\xc3\xa9 &amp; Bar</PROJECT></BWFXML>\0\0\0";
+    const std::string_view ixml (ixmlText, sizeof (ixmlText) - 1);
+    auto withIxml = joined ({ bytesOf ("tones.wav"), text ("iXML"), juce::MemoryBlock (4, true), text (ixml) });
+    const auto ixmlSize = (juce::uint32) ixml.size();
+    withIxml.copyFrom (&ixmlSize, (int) bytesOf ("tones.wav").getSize() + 4, 4);
+    const auto ixmlRiffSize = (juce::uint32) withIxml.getSize() - 8;
+    withIxml.copyFrom (&ixmlRiffSize, 4, 4);
+
     const auto mp3Frames = load (fixture ("tones.mp3").getFullPathName())->getNumFrames();
 
     const struct
@@ -258,6 +443,7 @@ TEST_F (SampleCacheTest, FilesOfShapesNearThoseRefusedStillLoad)
         { "claims 2^24 frames.wav", patchedBytes ("tones.wav", 40, { 0, 0, 0, 4 }), 6411 },
         { "markers and comments.aiff", aiffWithMarkersAndComments(), 6400 },
         { "categories.aiff", withCategories, 6400 },
+        { "with iXML.wav", withIxml, 6400 },
     };
 
     for (const auto& [name, bytes, frames] : cases)

@@ -1,5 +1,6 @@
 #include "platform/Folders.h"
 #include "skin/LayoutHelperWrapper.h"
+#include "support/BuildPaths.h"
 #include "support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,35 @@ TEST (SkinLayout, ReadsEveryKindOfLine)
     juce::Component component;
     layout.setBoundsScaled (component, "p", 0.666);
     EXPECT_EQ (component.getBounds(), juce::Rectangle<int> (0, -2, 1, 0));
+}
+
+TEST (SkinLayout, ReadsTheLeadingDecimalNumberOfAToken)
+{
+    const struct
+    {
+        const char* token;
+        double value;
+    } cases[] {
+        { "2.5e2px", 250.0 },      { "+7", 7.0 },        { ".5", 0.5 },     { "1e", 1.0 },           { "1.5.5", 1.5 },
+        { "-0.125", -0.125 },      { "x", 0.0 },         { "inf", 0.0 },    { "nan", 0.0 },          { "-", 0.0 },
+        { "1e3082222222", 1.0e6 }, { "-1e400", -1.0e6 }, { "1e-400", 0.0 }, { "0.0000e99999", 0.0 },
+    };
+
+    for (const auto& [token, value] : cases)
+    {
+        SCOPED_TRACE (token);
+        Layout layout;
+        layout.parse (juce::String ("v value ") + token + "\nr ratio 1 " + token + " 3 4");
+        EXPECT_EQ (layout.getValue ("v"), value);
+        EXPECT_EQ (layout.getRatio ("r"), (Layout::Ratio { 1.0, value, 3.0, 4.0 }));
+    }
+
+    // A number that a fuzzer found, with an exponent too long for an int.
+    Layout layout;
+    layout.loadFile (zv::test::sourceFolder()
+                         .getChildFile ("tests/skin/fixtures/hostile/layout-value-of-a-ten-digit-exponent.data")
+                         .getFullPathName());
+    EXPECT_EQ (layout.getValue (""), 1.0e6);
 }
 
 TEST (SkinLayout, ASkinsFileReplacesTheBuiltInLayoutWhole)

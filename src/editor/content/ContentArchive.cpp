@@ -3,6 +3,7 @@
 #include "editor/content/FolderUpdate.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -129,6 +130,9 @@ juce::Result ContentArchive::installInto (const juce::File& folder, const std::f
     if (update.getStagingFolder().createDirectory().failed())
         return juce::Result::fail ("Could not write to the content folder");
 
+    if (const auto fits = checkRoom (update.getStagingFolder()); fits.failed())
+        return fits;
+
     if (const auto unpacked = unpack (update.getStagingFolder(), onProgress); unpacked.failed())
         return unpacked;
 
@@ -156,6 +160,24 @@ juce::Result ContentArchive::check (const juce::File& folder) const
     }
 
     return holdsFile ? juce::Result::ok() : juce::Result::fail ("The archive is empty");
+}
+
+juce::Result ContentArchive::checkRoom (const juce::File& staging) const
+{
+    // A few hundred megabytes of samples, presets and skins; an archive that claims far more would fill the disk.
+    constexpr juce::int64 mostContentBytes = 4LL << 30;
+    juce::int64 unpackedBytes = 0;
+
+    for (int i = 0; i < zip.getNumEntries(); ++i)
+        unpackedBytes += std::max<juce::int64> (0, zip.getEntry (i)->uncompressedSize);
+
+    if (unpackedBytes > mostContentBytes)
+        return juce::Result::fail ("The archive unpacks to more than the content could ever need");
+
+    if (unpackedBytes > staging.getBytesFreeOnVolume())
+        return juce::Result::fail ("There is not enough free disk space for the content");
+
+    return juce::Result::ok();
 }
 
 juce::Result ContentArchive::unpack (const juce::File& staging, const std::function<void (float)>& onProgress)

@@ -19,11 +19,13 @@ public:
 
     /** Unpacks into the folder, replacing files of the same name and keeping all others. On a failure, which is
         told in one line, and when the calling juce::Thread is told to exit, the folder's files stay as they were.
+        An archive whose files would take more than 4 GiB, or more than the disk has free, is refused.
     */
     juce::Result installInto (const juce::File& folder, const std::function<void (float)>& onProgress);
 
 private:
     juce::Result check (const juce::File& folder) const;
+    juce::Result checkRoom (const juce::File& staging) const;
     juce::Result unpack (const juce::File& staging, const std::function<void (float)>& onProgress);
     juce::Result unpackFile (int index, const juce::File& target);
     juce::String pathOf (int index) const;
