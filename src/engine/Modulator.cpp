@@ -144,10 +144,26 @@ void Modulator::endSample (size_t indexInRun)
 
 void Modulator::skip (int numSamples, std::optional<int> songStart)
 {
-    // An LFO whose speed follows other sources has to be refreshed at every sample.
+    // An LFO whose speed follows other sources has to be refreshed at every sample. Long before the end of a long
+    // skip, a refresh at every stride of samples keeps the phases close enough; the exact end settles the glides.
     if (routedLfos.begin() != routedLfos.end())
     {
-        for (int i = 0; i < numSamples; ++i)
+        const auto roughSamples = numSamples - std::min (numSamples, exactSkipSamples());
+        const auto stride = std::max (1, roughSamples / 4096);
+        int i = 0;
+
+        for (; i + stride <= roughSamples; i += stride)
+        {
+            beginSample (songStart.has_value() && *songStart >= i && *songStart < i + stride);
+            glideControllers();
+
+            for (const auto lfo : liveLfos)
+                parameters.lfos[lfo].lfo.tick (stride);
+
+            unheardSamples += stride;
+        }
+
+        for (; i < numSamples; ++i)
         {
             beginSample (songStart == i);
             glideControllers();
@@ -176,17 +192,41 @@ void Modulator::skip (int numSamples, std::optional<int> songStart)
     valueOf (SourceChoice::modWheel) = modWheel.getCurrentValue();
 }
 
+/** How many samples at the end of a skip move the LFOs one by one. Further back, their glides have long forgotten
+    where they were, and only the phase counts, which moves as far in one go.
+*/
+int Modulator::exactSkipSamples() const
+{
+    auto longestSlew = 1.0;
+
+    for (const auto lfo : liveLfos)
+        longestSlew = std::max (longestSlew, parameters.lfos[lfo].lfo.getSlewSamples());
+
+    return wholeSamples (16.0 * longestSlew) + 8 * (int) maxRunLength;
+}
+
 void Modulator::tickLiveLfos (int numSamples)
 {
+    const auto exactSamples = std::min (numSamples, exactSkipSamples());
+
     for (const auto lfo : liveLfos)
     {
-        for (int i = 0; i < numSamples; ++i)
-            parameters.lfos[lfo].lfo.tick();
+        auto& oscillator = parameters.lfos[lfo].lfo;
+
+        if (numSamples > exactSamples)
+            oscillator.tick (numSamples - exactSamples);
+
+        for (int i = 0; i < exactSamples; ++i)
+            oscillator.tick();
 
         readLfo (lfo);
     }
 
+    // Kept well within an int, however long the rest.
     unheardSamples += numSamples;
+
+    if (unheardSamples > (1 << 30))
+        catchUpUnheardLfos();
 }
 
 void Modulator::restartLfos()

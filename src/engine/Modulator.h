@@ -59,6 +59,9 @@ public:
     /** What the routes to a quantity add up to now, in that quantity's unit and not yet held in any range. */
     double sum (Slot) const;
 
+    /** Whether any route leads to that quantity. */
+    bool isRouted (Slot slot) const { return hasRoutes (slot); }
+
     /** The sums that act at every sample, as recorded for the run so far. */
     const SlotSignals& getRunSums() const { return runSums; }
 
@@ -82,6 +85,7 @@ private:
 
     void glide (juce::SmoothedValue<float>&, float target) const;
     void tickLiveLfos (int numSamples);
+    int exactSkipSamples() const;
     void findRoutedSlots();
     void catchUpUnheardLfos();
     void refreshLfo (size_t index);

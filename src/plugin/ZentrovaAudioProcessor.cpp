@@ -76,11 +76,32 @@ void ZentrovaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
         samplePosition = position->getTimeInSamples().orFallback (samplePosition);
 
     player.setBpm (usableTempo (*position));
-    player.setPpqPosition (position->getPpqPosition().orFallback (0.0));
+    const auto beats = position->getPpqPosition();
+    player.setPpqPosition (beats ? std::optional (*beats) : std::nullopt);
     player.processBlock (buffer, midi, samplePosition, playing);
 
     if (! playing)
         samplePosition += buffer.getNumSamples();
+}
+
+void ZentrovaAudioProcessor::passRest (juce::int64 numSamples)
+{
+    const auto* const host = getPlayHead();
+    const auto position = host != nullptr ? host->getPosition() : juce::nullopt;
+
+    if (! position.hasValue() || numSamples <= 0 || ! player.isAtRest())
+        return;
+
+    const auto playing = position->getIsPlaying();
+    const auto songPosition = position->getTimeInSamples();
+    const auto start = playing && songPosition ? *songPosition - numSamples : samplePosition;
+
+    player.setBpm (usableTempo (*position));
+    player.setPpqPosition (std::nullopt);
+    player.passRest (numSamples, start, playing);
+
+    if (! playing)
+        samplePosition += numSamples;
 }
 
 void ZentrovaAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
