@@ -139,7 +139,7 @@ void Modulator::endSample (size_t indexInRun)
         readLfo (lfo);
     }
 
-    ++unheardSamples;
+    countUnheard (1);
 }
 
 void Modulator::skip (int numSamples, std::optional<int> songStart)
@@ -160,7 +160,7 @@ void Modulator::skip (int numSamples, std::optional<int> songStart)
             for (const auto lfo : liveLfos)
                 parameters.lfos[lfo].lfo.tick (stride);
 
-            unheardSamples += stride;
+            countUnheard (stride);
         }
 
         for (; i < numSamples; ++i)
@@ -222,11 +222,16 @@ void Modulator::tickLiveLfos (int numSamples)
         readLfo (lfo);
     }
 
-    // Kept well within an int, however long the rest.
-    unheardSamples += numSamples;
+    countUnheard (numSamples);
+}
 
-    if (unheardSamples > (1 << 30))
+void Modulator::countUnheard (int numSamples)
+{
+    // Kept within an int, however long the rest.
+    if ((juce::int64) unheardSamples + numSamples > std::numeric_limits<int>::max())
         catchUpUnheardLfos();
+
+    unheardSamples += numSamples;
 }
 
 void Modulator::restartLfos()

@@ -86,6 +86,7 @@ private:
     void glide (juce::SmoothedValue<float>&, float target) const;
     void tickLiveLfos (int numSamples);
     int exactSkipSamples() const;
+    void countUnheard (int numSamples);
     void findRoutedSlots();
     void catchUpUnheardLfos();
     void refreshLfo (size_t index);

@@ -179,8 +179,9 @@ void Player::rest (int numSamples, juce::int64 samplePosition, bool playing)
 
 void Player::passRest (juce::int64 numSamples, juce::int64 samplePosition, bool playing)
 {
-    // As blocks of any length would, in pieces that a block could have.
-    constexpr juce::int64 longestPiece = 1 << 20;
+    // As blocks would, in pieces as long as a block may be; a host that says it slept for months is taken at a few
+    // days' worth.
+    constexpr juce::int64 longestPiece = 1 << 30, mostPieces = 64;
 
     const juce::SpinLock::ScopedTryLockType notPreparing (preparation);
 
@@ -189,7 +190,7 @@ void Player::passRest (juce::int64 numSamples, juce::int64 samplePosition, bool 
 
     auto position = limit (samplePosition, -furthestPosition, furthestPosition);
 
-    for (auto left = std::max (numSamples, juce::int64 { 0 }); left > 0 && atRest;)
+    for (auto left = limit (numSamples, juce::int64 { 0 }, mostPieces * longestPiece); left > 0 && atRest;)
     {
         const auto length = (int) std::min (left, longestPiece);
         beginBlock (length, position, playing);

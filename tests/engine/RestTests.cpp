@@ -137,7 +137,9 @@ TEST (Rest, KeepsInTheDelayLineWhatALongerTimeStillReaches)
     // when the line still holds the note from its start on.
     Song song;
     song.addSample (sineFile (440.0, second), "length='4'");
-    song.parameters = { { "auto_machine", 0 }, { "delay_time", 5000 }, { "delay_feedback", 0.5 }, { "delay_send", 50 } };
+    song.parameters = {
+        { "auto_machine", 0 }, { "delay_time", 5000 }, { "delay_feedback", 0.5 }, { "delay_send", 50 }
+    };
 
     Rig resting (song), reference (song);
     reference.player.allowRest (false);

@@ -17,8 +17,8 @@ void expectEveryQuarterBeat (const SongHost& host, const std::vector<int>& onset
 
     for (size_t i = 0; i < onsets.size(); ++i)
     {
-        EXPECT_LE (host.samplesFromQuarterBeatLine (onsets[i]), 2.0) << name << ", onset " << i << " at beat "
-                                                                      << host.beatsAt (onsets[i]);
+        EXPECT_LE (host.samplesFromQuarterBeatLine (onsets[i]), 2.0)
+            << name << ", onset " << i << " at beat " << host.beatsAt (onsets[i]);
 
         if (i > 0)
         {
@@ -82,7 +82,9 @@ TEST_P (SongTime, ADelayThatHasFallenQuietKeepsWhatALongerTimeStillReaches)
     // when the line still holds the note from 0 s on.
     Song song;
     song.addSample (sineFile (440.0, 48000), "length='4'");
-    song.parameters = { { "auto_machine", 0 }, { "delay_time", 5000 }, { "delay_feedback", 0.5 }, { "delay_send", 50 } };
+    song.parameters = {
+        { "auto_machine", 0 }, { "delay_time", 5000 }, { "delay_feedback", 0.5 }, { "delay_send", 50 }
+    };
 
     const auto plugin = loadWithState (song.toXml());
     const auto delayTime = plugin->findParameter ("Delay Time");
@@ -149,8 +151,8 @@ TEST (ClapSleep, AHostThatStopsCallingWhileTheInstrumentSleepsHearsWhatEveryBloc
     sleeper.steadyTime = everyBlock.steadyTime;
 
     host::ClapEventList note;
-    note.add (clap::abi::MidiEvent { clap::headerFor<clap::abi::MidiEvent> (clap::abi::EventType::midi, 0), 0,
-                                     { 0x90, 60, 100 } }
+    note.add (clap::abi::MidiEvent {
+        clap::headerFor<clap::abi::MidiEvent> (clap::abi::EventType::midi, 0), 0, { 0x90, 60, 100 } }
                   .header);
 
     const host::ClapEventList none;

@@ -50,7 +50,8 @@ public:
     Frame process (Frame input)
     {
         const auto readIndex = writeIndex - delay + (writeIndex < delay ? capacity : 0);
-        const auto echo = delay > 0 && delay <= numWritten && ! isBlank (readIndex) ? ring[(size_t) readIndex] : Frame {};
+        const auto echo =
+            delay > 0 && delay <= numWritten && ! isBlank (readIndex) ? ring[(size_t) readIndex] : Frame {};
         const auto fed = input + (pingPong ? Frame { echo.right, echo.left } : echo) * feedback;
         const Frame written { limitFeedback (fed.left), limitFeedback (fed.right) };
 
@@ -80,7 +81,7 @@ private:
     std::vector<Frame> ring;
     int capacity = 0, writeIndex = 0, numWritten = 0, delay = 0;
     int blankStart = 0, blankLength = 0; // of the ring, what reads as silence whatever it holds
-    int samplesSinceSound = 0;          // since the last sample above silence went in
+    int samplesSinceSound = 0;           // since the last sample above silence went in
     float feedback = 0.0f;
     bool pingPong = false;
 };
