@@ -27,6 +27,7 @@ ZentrovaAudioProcessor::ZentrovaAudioProcessor()
     : AudioProcessorBase (BusesProperties().withOutput ("Ouput", juce::AudioChannelSet::stereo(), true))
 {
     const auto noEdit = editReporter.beginSavedState();
+    controller.getUndo().watch (parameterState.state);
 
     for (const auto list : zv::allLists)
         controller.getListState (list).setFollowRule (zv::ListStateBase::startRule, zv::FollowRule::next);
@@ -44,7 +45,8 @@ ZentrovaAudioProcessor::~ZentrovaAudioProcessor()
     cancelPendingUpdate();
 
     // The history's timer reads the parameters, which go before the controller does.
-    controller.getUndo().stopTimer();
+    controller.getUndo().stop();
+    controller.getUndo().unwatch (parameterState.state);
 }
 
 //==============================================================================
@@ -253,12 +255,14 @@ void ZentrovaAudioProcessor::setMacroName (int index, const juce::String& name)
 {
     macroNames.at ((size_t) index).set (name);
     editReporter.noteEdit();
+    controller.getUndo().noteChange();
 }
 
 void ZentrovaAudioProcessor::setEditPlate (bool shouldEditPlate)
 {
     editPlate = shouldEditPlate;
     editReporter.noteEdit();
+    controller.getUndo().noteChange();
     sendChangeMessage();
 }
 

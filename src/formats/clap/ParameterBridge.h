@@ -45,6 +45,7 @@ private:
     };
 
     Entry* find (std::uint32_t id) const;
+    bool notifyListenersOfChanges();
     Entry& entryAt (int index) { return entries[static_cast<size_t> (index)]; }
     void report (const EditQueue::Edit&);
 
