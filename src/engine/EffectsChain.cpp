@@ -231,8 +231,9 @@ void EffectsChain::addEchoes (std::span<Frame> frames, float gain, bool endsInte
     const auto wasQuiet = mayRest && isSilentInput && loudestEcho < quietEcho;
 
     // What the line holds beyond the echo's reach stays for a later, longer echo; but an echo that the routes move on
-    // at every sample could reach it while nobody looks, so it has to be gone first.
-    const auto mayKeep = ! modulator.isRouted (Slot::delayTime);
+    // at every sample could reach it while nobody looks, so it has to be gone first. A line that has slept before
+    // sleeps again once it has written that silence out.
+    const auto mayKeep = ! modulator.isRouted (Slot::delayTime) && delay.canPassSilenceCheaply();
 
     if (delayRest.hasSettled (wasQuiet, endsInterval, (size_t) delay.getReachSamples())
         && (mayKeep || ! delay.holdsSound()))

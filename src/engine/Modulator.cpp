@@ -1,5 +1,9 @@
 #include "engine/Modulator.h"
 
+#include "engine/dsp/Limits.h"
+
+#include <limits>
+
 namespace zv
 {
 namespace

@@ -24,7 +24,8 @@ void StereoDelay::passSilence (int numSamples)
         return;
     }
 
-    // A blank that the line has partly written over since lies elsewhere than the one that starts here.
+    // A blank that the line has partly written over since lies elsewhere than the one that starts here. Whoever lets
+    // silence pass asks canPassSilenceCheaply first, so that this never has to be done.
     if (const auto blankEnd = (blankStart + blankLength) % capacity; blankLength > 0 && blankEnd != writeIndex)
     {
         for (int i = 0, index = blankStart; i < blankLength; ++i, index = index + 1 < capacity ? index + 1 : 0)

@@ -34,6 +34,11 @@ public:
     /** Whether anything above silence is left in the line, at any delay. */
     bool holdsSound() const { return samplesSinceSound < numWritten; }
 
+    /** Whether silence can pass without a cost that grows with its length: once, and again once the silence that
+        passed before has been written out, which the line does while it works, at 64 frames a sample.
+    */
+    bool canPassSilenceCheaply() const { return blankLength == 0 || ! holdsSound(); }
+
     /** Held at the prepared maximum. A delay of 0 gives silence. */
     void setDelay (int samples) { delay = limit (samples, 0, capacity); }
 
@@ -55,13 +60,9 @@ public:
         const auto fed = input + (pingPong ? Frame { echo.right, echo.left } : echo) * feedback;
         const Frame written { limitFeedback (fed.left), limitFeedback (fed.right) };
 
+        // Silence that passed while the line slept is written out bit by bit, so that it can pass again cheaply.
+        clearBlank (blankLength > 0 && writeIndex == blankStart ? blankFramesPerSample + 1 : blankFramesPerSample);
         ring[(size_t) writeIndex] = written;
-
-        if (blankLength > 0 && writeIndex == blankStart)
-        {
-            blankStart = blankStart + 1 < capacity ? blankStart + 1 : 0;
-            --blankLength;
-        }
 
         const auto isQuiet = std::abs (written.left) < silenceLevel && std::abs (written.right) < silenceLevel;
         samplesSinceSound = isQuiet ? std::min (samplesSinceSound + 1, capacity) : 0;
@@ -72,6 +73,17 @@ public:
     }
 
 private:
+    static constexpr int blankFramesPerSample = 64;
+
+    void clearBlank (int numFrames)
+    {
+        for (; numFrames > 0 && blankLength > 0; --numFrames, --blankLength)
+        {
+            ring[(size_t) blankStart] = {};
+            blankStart = blankStart + 1 < capacity ? blankStart + 1 : 0;
+        }
+    }
+
     bool isBlank (int index) const
     {
         const auto fromStart = index - blankStart;
