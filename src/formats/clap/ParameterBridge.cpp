@@ -6,9 +6,9 @@ namespace zv::clap
 {
 namespace
 {
-// While values come in, listeners hear of them 30 times a second; the longer nothing comes, the less often it looks,
-// and without an editor to show them it may look seldom. A state that is saved hears of them first in any case.
-constexpr int busyIntervalMs = 1000 / 30, idleIntervalMs = 250, unseenIntervalMs = 1000;
+// While values come in, an editor hears of them 30 times a second; the longer nothing comes, the less often it looks.
+// Without an editor nobody needs to hear of them until the state is saved or an editor opens, which both notify first.
+constexpr int busyIntervalMs = 1000 / 30, idleIntervalMs = 250;
 
 float toNormalised (double hostValue)
 {
@@ -119,6 +119,12 @@ void ParameterBridge::notifyListeners()
     notifyListenersOfChanges();
 }
 
+void ParameterBridge::editorOpened()
+{
+    notifyListeners();
+    startTimer (busyIntervalMs);
+}
+
 bool ParameterBridge::notifyListenersOfChanges()
 {
     const juce::ScopedValueSetter notifying (isNotifying, true);
@@ -193,7 +199,11 @@ void ParameterBridge::timerCallback()
         isBusy = true;
     }
 
-    const auto longest = processor.getActiveEditor() != nullptr ? idleIntervalMs : unseenIntervalMs;
-    startTimer (isBusy ? busyIntervalMs : std::min (longest, 2 * getTimerInterval()));
+    if (isBusy)
+        startTimer (busyIntervalMs);
+    else if (processor.getActiveEditor() != nullptr)
+        startTimer (std::min (idleIntervalMs, 2 * getTimerInterval()));
+    else
+        stopTimer();
 }
 } // namespace zv::clap
