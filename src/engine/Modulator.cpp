@@ -206,12 +206,14 @@ int Modulator::exactSkipSamples() const
     for (const auto lfo : liveLfos)
         longestSlew = std::max (longestSlew, parameters.lfos[lfo].lfo.getSlewSamples());
 
-    return wholeSamples (16.0 * longestSlew) + 8 * (int) maxRunLength;
+    return wholeSamples (16.0 * longestSlew) + shortestExactSkipSamples;
 }
 
 void Modulator::tickLiveLfos (int numSamples)
 {
-    const auto exactSamples = std::min (numSamples, exactSkipSamples());
+    // Only a skip that is longer than the shortest exact end needs to know how long that end is.
+    const auto exactSamples =
+        numSamples > shortestExactSkipSamples ? std::min (numSamples, exactSkipSamples()) : numSamples;
 
     for (const auto lfo : liveLfos)
     {

@@ -79,6 +79,7 @@ private:
     };
 
     static constexpr size_t numLfos = std::tuple_size_v<decltype (Parameters::lfos)>;
+    static constexpr int shortestExactSkipSamples = 8 * (int) maxRunLength;
 
     double& valueOf (SourceChoice source) { return sources[(size_t) source]; }
     bool hasRoutes (Slot slot) const { return ! table.current().routesTo (slot).empty(); }

@@ -108,69 +108,86 @@ TEST (ClapSleep, AHostThatStopsCallingWhileTheInstrumentSleepsHearsWhatEveryBloc
     constexpr int blockSize = 480;
     constexpr auto second = (std::int64_t) rate;
 
-    Song song;
-    song.addSample (sineFile (440.0, 48000), "length='0' free_time='1000'");
-    song.routes = { "type='1' lfo_num='1' dest_id='3' depth='1'" };
-    const auto state = host::stateFromXml (*juce::parseXML (song.toXml()));
-
-    struct Instance
+    const struct
     {
-        explicit Instance (const juce::MemoryBlock& state)
+        const char* name;
+        bool hasTransport;
+        double lfoSync;
+    } cases[] {
+        { "a free LFO in a host without a transport", false, 0.0 },
+        { "an LFO on the beat of a song that plays on", true, 1.0 },
+    };
+
+    for (const auto& [name, hasTransport, lfoSync] : cases)
+    {
+        Song song;
+        song.addSample (sineFile (440.0, 48000), "length='0' free_time='1000'");
+        song.routes = { "type='1' lfo_num='1' dest_id='3' depth='1'" };
+        song.parameters = { { "lfo1_sync", lfoSync }, { "lfo1_speed", 5.0 } };
+        const auto state = host::stateFromXml (*juce::parseXML (song.toXml()));
+
+        /** Its steady time counts the song's samples. */
+        struct Instance
         {
-            plugin.setState (state);
-            plugin.activate (rate, blockSize);
+            Instance (const juce::MemoryBlock& state, bool hasTransportToGive) : hasTransport (hasTransportToGive)
+            {
+                plugin.setState (state);
+                plugin.activate (rate, blockSize);
+            }
+
+            clap::abi::ProcessStatus call (juce::AudioBuffer<float>& block, const host::ClapEventList& events)
+            {
+                const auto transport = plugin.toEvent ({ 120.0, true, steadyTime, (double) steadyTime / 24000.0 });
+                const auto status = plugin.process (block, events, hasTransport ? &transport : nullptr, steadyTime);
+                steadyTime += block.getNumSamples();
+                return status;
+            }
+
+            host::ClapPlugin plugin { moduleFile ("clap") };
+            bool hasTransport;
+            std::int64_t steadyTime = 0;
+        } everyBlock (state, hasTransport), sleeper (state, hasTransport);
+
+        const host::ClapEventList none;
+        juce::AudioBuffer<float> block (2, blockSize);
+
+        // Both fall asleep; then one host goes on calling, the other lets 2.5 s go by without a call.
+        for (auto* instance : { &everyBlock, &sleeper })
+        {
+            auto status = clap::abi::ProcessStatus::keepGoing;
+
+            for (std::int64_t done = 0; done < 3 * second; done += blockSize)
+                status = instance->call (block, none);
+
+            ASSERT_EQ (status, clap::abi::ProcessStatus::sleep) << name;
         }
 
-        clap::abi::ProcessStatus call (juce::AudioBuffer<float>& block, const host::ClapEventList& events = {})
+        for (std::int64_t done = 0; done < 5 * second / 2; done += blockSize)
+            everyBlock.call (block, none);
+
+        sleeper.steadyTime = everyBlock.steadyTime;
+
+        host::ClapEventList note;
+        note.add (clap::abi::MidiEvent {
+            clap::headerFor<clap::abi::MidiEvent> (clap::abi::EventType::midi, 0), 0, { 0x90, 60, 100 } }
+                      .header);
+
+        Audio heard[2] { Audio (2, (int) second), Audio (2, (int) second) };
+        int index = 0;
+
+        for (auto* instance : { &everyBlock, &sleeper })
         {
-            const auto status = plugin.process (block, events, nullptr, steadyTime);
-            steadyTime += block.getNumSamples();
-            return status;
+            auto& output = heard[index++];
+
+            for (int start = 0; start < output.getNumSamples(); start += blockSize)
+            {
+                Audio part (output.getArrayOfWritePointers(), 2, start, blockSize);
+                instance->call (part, start == 0 ? note : none);
+            }
         }
 
-        host::ClapPlugin plugin { moduleFile ("clap") };
-        std::int64_t steadyTime = 0;
-    } everyBlock (state), sleeper (state);
-
-    juce::AudioBuffer<float> block (2, blockSize);
-
-    // Both fall asleep; then one host goes on calling, the other lets 2.5 s go by without a call.
-    for (auto* instance : { &everyBlock, &sleeper })
-    {
-        auto status = clap::abi::ProcessStatus::keepGoing;
-
-        for (std::int64_t done = 0; done < 3 * second; done += blockSize)
-            status = instance->call (block);
-
-        ASSERT_EQ (status, clap::abi::ProcessStatus::sleep);
+        EXPECT_GT (peakOf (heard[0]), 0.1f) << name;
+        EXPECT_LT (largestDifference (heard[0], heard[1]), 1.0e-4f) << name;
     }
-
-    for (std::int64_t done = 0; done < 5 * second / 2; done += blockSize)
-        everyBlock.call (block);
-
-    sleeper.steadyTime = everyBlock.steadyTime;
-
-    host::ClapEventList note;
-    note.add (clap::abi::MidiEvent {
-        clap::headerFor<clap::abi::MidiEvent> (clap::abi::EventType::midi, 0), 0, { 0x90, 60, 100 } }
-                  .header);
-
-    const host::ClapEventList none;
-    Audio heard[2] { Audio (2, (int) second), Audio (2, (int) second) };
-    int index = 0;
-
-    for (auto* instance : { &everyBlock, &sleeper })
-    {
-        auto& output = heard[index++];
-
-        for (int start = 0; start < output.getNumSamples(); start += blockSize)
-        {
-            Audio part (output.getArrayOfWritePointers(), 2, start, blockSize);
-            instance->call (part, start == 0 ? note : none);
-        }
-    }
-
-    EXPECT_GT (peakOf (heard[0]), 0.1f);
-    EXPECT_LT (largestDifference (heard[0], heard[1]), 1.0e-4f);
 }
 } // namespace zv::test
