@@ -77,6 +77,7 @@ bool EffectsChain::isAsleep (bool isRunning) const
 void EffectsChain::skip (size_t numSamples)
 {
     intervalPhase = (intervalPhase + numSamples) % maxRunLength;
+    delay.passSilence ((int) numSamples);
     filter.skip (numSamples);
 
     for (auto* ramp : { &delayTime, &delayFeedback, &limiterHold, &limiterRelease })
@@ -95,6 +96,11 @@ void EffectsChain::beginBlock (int numSamples, double newTickSamples)
     limiterHold.beginBlock (parameters.safety_limit_hold->get() / 1000.0f, numSamples);
     limiterRelease.beginBlock (parameters.safety_limit_release->get() / 1000.0f, numSamples);
     setUpReverbs();
+
+    // A sleeping line still holds what an echo of another length reaches.
+    if (delayRest.isAsleep() && delay.holdsSound()
+        && (delaySamples (parameters.delay_time->get()) != delay.getDelay() || modulator.isRouted (Slot::delayTime)))
+        delayRest.wake();
 }
 
 void EffectsChain::setUpReverbs()
@@ -187,8 +193,15 @@ void EffectsChain::addEchoes (std::span<Frame> frames, float gain, bool endsInte
 
     if (delayRest.isAsleep())
     {
-        if (isSilentInput)
+        auto isSameEcho = true;
+
+        for (size_t i = 0; i < length && isSameEcho; ++i)
+            isSameEcho = lengths[i] == delay.getDelay();
+
+        if (isSilentInput && isSameEcho)
         {
+            delay.passSilence ((int) length);
+
             for (auto& frame : frames)
                 frame = frame * gain;
 
@@ -215,11 +228,14 @@ void EffectsChain::addEchoes (std::span<Frame> frames, float gain, bool endsInte
     const auto quietEcho = delay.getFeedback() <= 1.0f ? silenceLevel : std::numeric_limits<float>::min();
     const auto wasQuiet = mayRest && isSilentInput && loudestEcho < quietEcho;
 
-    if (delayRest.hasSettled (wasQuiet, endsInterval, (size_t) delay.getReachSamples()))
-    {
-        delay.reset();
+    // What the line holds beyond the echo's reach stays for a later, longer echo; but an echo that the routes move on
+    // at every sample could reach it while nobody looks, so it has to be gone first. A line that has slept before
+    // sleeps again once it has written that silence out.
+    const auto mayKeep = ! modulator.isRouted (Slot::delayTime) && delay.canPassSilenceCheaply();
+
+    if (delayRest.hasSettled (wasQuiet, endsInterval, (size_t) delay.getReachSamples())
+        && (mayKeep || ! delay.holdsSound()))
         delayRest.fallAsleep();
-    }
 }
 
 int EffectsChain::delaySamples (double time) const

@@ -56,7 +56,8 @@ void GlobalFilter::beginStep (const Note& note)
 
 void GlobalFilter::skip (size_t numSamples)
 {
-    for (size_t done = 0; done < numSamples; done += maxRunLength)
+    // Once over, the envelope stays as it is, however long the rest.
+    for (size_t done = 0; done < numSamples && ! envelope->isDone(); done += maxRunLength)
         envelope->advance (std::min (maxRunLength, numSamples - done));
 
     for (auto* ramp : { &cutoff, &resonance, &drive })

@@ -1,5 +1,9 @@
 #include "engine/Modulator.h"
 
+#include "engine/dsp/Limits.h"
+
+#include <limits>
+
 namespace zv
 {
 namespace
@@ -139,15 +143,31 @@ void Modulator::endSample (size_t indexInRun)
         readLfo (lfo);
     }
 
-    ++unheardSamples;
+    countUnheard (1);
 }
 
 void Modulator::skip (int numSamples, std::optional<int> songStart)
 {
-    // An LFO whose speed follows other sources has to be refreshed at every sample.
+    // An LFO whose speed follows other sources has to be refreshed at every sample. Long before the end of a long
+    // skip, a refresh at every stride of samples keeps the phases close enough; the exact end settles the glides.
     if (routedLfos.begin() != routedLfos.end())
     {
-        for (int i = 0; i < numSamples; ++i)
+        const auto roughSamples = numSamples - std::min (numSamples, exactSkipSamples());
+        const auto stride = std::max (1, roughSamples / 4096);
+        int i = 0;
+
+        for (; i + stride <= roughSamples; i += stride)
+        {
+            beginSample (songStart.has_value() && *songStart >= i && *songStart < i + stride);
+            glideControllers();
+
+            for (const auto lfo : liveLfos)
+                parameters.lfos[lfo].lfo.tick (stride);
+
+            countUnheard (stride);
+        }
+
+        for (; i < numSamples; ++i)
         {
             beginSample (songStart == i);
             glideControllers();
@@ -176,15 +196,46 @@ void Modulator::skip (int numSamples, std::optional<int> songStart)
     valueOf (SourceChoice::modWheel) = modWheel.getCurrentValue();
 }
 
+/** How many samples at the end of a skip move the LFOs one by one. Further back, their glides have long forgotten
+    where they were, and only the phase counts, which moves as far in one go.
+*/
+int Modulator::exactSkipSamples() const
+{
+    auto longestSlew = 1.0;
+
+    for (const auto lfo : liveLfos)
+        longestSlew = std::max (longestSlew, parameters.lfos[lfo].lfo.getSlewSamples());
+
+    return wholeSamples (16.0 * longestSlew) + shortestExactSkipSamples;
+}
+
 void Modulator::tickLiveLfos (int numSamples)
 {
+    // Only a skip that is longer than the shortest exact end needs to know how long that end is.
+    const auto exactSamples =
+        numSamples > shortestExactSkipSamples ? std::min (numSamples, exactSkipSamples()) : numSamples;
+
     for (const auto lfo : liveLfos)
     {
-        for (int i = 0; i < numSamples; ++i)
-            parameters.lfos[lfo].lfo.tick();
+        auto& oscillator = parameters.lfos[lfo].lfo;
+
+        if (numSamples > exactSamples)
+            oscillator.tick (numSamples - exactSamples);
+
+        for (int i = 0; i < exactSamples; ++i)
+            oscillator.tick();
 
         readLfo (lfo);
     }
+
+    countUnheard (numSamples);
+}
+
+void Modulator::countUnheard (int numSamples)
+{
+    // Kept within an int, however long the rest.
+    if ((juce::int64) unheardSamples + numSamples > std::numeric_limits<int>::max())
+        catchUpUnheardLfos();
 
     unheardSamples += numSamples;
 }

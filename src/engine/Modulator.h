@@ -59,6 +59,9 @@ public:
     /** What the routes to a quantity add up to now, in that quantity's unit and not yet held in any range. */
     double sum (Slot) const;
 
+    /** Whether any route leads to that quantity. */
+    bool isRouted (Slot slot) const { return hasRoutes (slot); }
+
     /** The sums that act at every sample, as recorded for the run so far. */
     const SlotSignals& getRunSums() const { return runSums; }
 
@@ -76,12 +79,15 @@ private:
     };
 
     static constexpr size_t numLfos = std::tuple_size_v<decltype (Parameters::lfos)>;
+    static constexpr int shortestExactSkipSamples = 8 * (int) maxRunLength;
 
     double& valueOf (SourceChoice source) { return sources[(size_t) source]; }
     bool hasRoutes (Slot slot) const { return ! table.current().routesTo (slot).empty(); }
 
     void glide (juce::SmoothedValue<float>&, float target) const;
     void tickLiveLfos (int numSamples);
+    int exactSkipSamples() const;
+    void countUnheard (int numSamples);
     void findRoutedSlots();
     void catchUpUnheardLfos();
     void refreshLfo (size_t index);

@@ -83,7 +83,7 @@ void Player::prepareToPlay (double newSampleRate, int)
     }
 
     sampleRate = limit (newSampleRate, 1000.0, 1.0e6);
-    updateTickLength();
+    updateTickLength (0.0);
 
     heldNotes.clear();
     modulator.prepare (sampleRate);
@@ -120,7 +120,7 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
     auto event = midi.findNextSamplePosition (0);
 
     Block block { output, limit (samplePosition, -furthestPosition, furthestPosition) };
-    beginBlock (numSamples);
+    beginBlock (numSamples, block.position, playing);
 
     if (midi.isEmpty() && canRest (isAutomatic))
         return restThrough (block, playing);
@@ -140,7 +140,7 @@ void Player::processBlock (juce::AudioBuffer<float>& output, const juce::MidiBuf
 
         modulator.glideControllers();
 
-        if (clock.isStepDue (position, isAutomatic && ! heldNotes.isEmpty()) && isRunning)
+        if (clock.isStepDue (block.now, isAutomatic && ! heldNotes.isEmpty()) && isRunning)
             takeStep (block);
 
         modulator.endSample ((size_t) (block.now++ - block.rendered));
@@ -163,28 +163,68 @@ bool Player::canRest (bool isAutomatic) const
 
 void Player::restThrough (Block& block, bool playing)
 {
-    const auto numSamples = block.output.getNumSamples();
-    const auto isSongStart = playing && block.position <= 0 && block.position + numSamples > 0;
-
-    modulator.skip (numSamples, isSongStart ? std::optional ((int) -block.position) : std::nullopt);
-    clock.skip (numSamples);
-    effects.skip ((size_t) numSamples);
+    rest (block.output.getNumSamples(), block.position, playing);
     voices.endBlock(); // the output stays as the processor has cleared it
+}
+
+void Player::rest (int numSamples, juce::int64 samplePosition, bool playing)
+{
+    const auto isSongStart = playing && samplePosition <= 0 && samplePosition + numSamples > 0;
+
+    modulator.skip (numSamples, isSongStart ? std::optional ((int) -samplePosition) : std::nullopt);
+    clock.skip (0, numSamples);
+    effects.skip ((size_t) numSamples);
     atRest = true;
 }
 
-void Player::updateTickLength()
+void Player::passRest (juce::int64 numSamples, juce::int64 samplePosition, bool playing)
 {
-    clock.beginBlock (StepClock::tickSamples (sampleRate, tempo, StepClock::Timing (parameters.timing->getIndex())));
+    // As blocks would, in pieces as long as a block may be; a host that says it slept for months is taken at a few
+    // days' worth.
+    constexpr juce::int64 longestPiece = 1 << 30, mostPieces = 64;
+
+    const juce::SpinLock::ScopedTryLockType notPreparing (preparation);
+
+    if (! notPreparing.isLocked() || sampleRate == 0.0)
+        return;
+
+    auto position = limit (samplePosition, -furthestPosition, furthestPosition);
+
+    for (auto left = limit (numSamples, juce::int64 { 0 }, mostPieces * longestPiece); left > 0 && atRest;)
+    {
+        const auto length = (int) std::min (left, longestPiece);
+        beginBlock (length, position, playing);
+
+        if (! canRest (parameters.auto_machine->get()))
+            return;
+
+        rest (length, position, playing);
+        position = limit (position + length, -furthestPosition, furthestPosition);
+        left -= length;
+    }
+}
+
+void Player::updateTickLength (double gridPosition)
+{
+    const auto tick = StepClock::tickSamples (sampleRate, tempo, StepClock::Timing (parameters.timing->getIndex()));
+    clock.beginBlock (tick, gridPosition);
     tickSeconds = clock.getTickSamples() / sampleRate;
 }
 
-void Player::beginBlock (int numSamples)
+/** The song's beats where the host gives them, so that steps keep to them through changes of tempo, jumps and loops;
+    else the sample position, which is the processor's own count while the song stands still.
+*/
+double Player::gridPositionOf (juce::int64 samplePosition, bool playing) const
+{
+    return playing && hasPpqPosition ? ppqPosition * sampleRate * 60.0 / tempo : (double) samplePosition;
+}
+
+void Player::beginBlock (int numSamples, juce::int64 samplePosition, bool playing)
 {
     if (resetRequested.exchange (false))
         pattern.restart();
 
-    updateTickLength();
+    updateTickLength (gridPositionOf (samplePosition, playing));
     pattern.takeUpSnapshots();
     modulator.beginBlock (tempo, numSamples);
     effects.beginBlock (numSamples, clock.getTickSamples());

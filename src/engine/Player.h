@@ -72,13 +72,24 @@ public:
 
     /** The tempo must be a positive number. */
     void setBpm (double bpm) { tempo = bpm; }
-    void setPpqPosition (double quarterNotes) { ppqPosition = quarterNotes; }
+    /** Where the block's first sample stands in quarter notes, if the host says. */
+    void setPpqPosition (std::optional<double> quarterNotes)
+    {
+        hasPpqPosition = quarterNotes.has_value() && std::isfinite (*quarterNotes);
+        ppqPosition = hasPpqPosition ? *quarterNotes : 0.0;
+    }
 
     /** Ends every note and tail at once, and starts the lists and the LFOs over. */
     void reset();
 
     /** Renders into the first two channels. The position is that of the block's first sample. */
     void processBlock (juce::AudioBuffer<float>&, const juce::MidiBuffer&, juce::int64 samplePosition, bool playing);
+
+    /** Moves on over samples that the host let pass without asking for them while the player was at rest, as blocks
+        without MIDI would have: the LFOs, the glides, the clock and the sleeping effects. The position is that of the
+        first of them. Does nothing unless the player is at rest.
+    */
+    void passRest (juce::int64 numSamples, juce::int64 samplePosition, bool playing);
 
 private:
     /** The block being processed, and how far its two passes have got. */
@@ -93,8 +104,9 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster*) override;
     std::array<hwk::ValueTreeWrapper*, numLists + 1> documentStates();
 
-    void updateTickLength();
-    void beginBlock (int numSamples);
+    void updateTickLength (double gridPosition);
+    double gridPositionOf (juce::int64 samplePosition, bool playing) const;
+    void beginBlock (int numSamples, juce::int64 samplePosition, bool playing);
     void handleMidi (const juce::MidiMessage&, Block&);
     void takeNoteEnd (const juce::MidiMessage&, Block&);
     void takeStrayNoteEnds (juce::MidiBufferIterator, juce::MidiBufferIterator end, Block&);
@@ -105,6 +117,7 @@ private:
     void renderUpToNow (Block&);
     bool canRest (bool isAutomatic) const;
     void restThrough (Block&, bool playing);
+    void rest (int numSamples, juce::int64 samplePosition, bool playing);
 
     Controller& controller; // which also keeps the sample cache, and so every sample, alive
 
@@ -120,6 +133,7 @@ private:
     double sampleRate = 0.0, ppqPosition = 0.0;
     std::atomic<double> tempo { 120.0 };
     int latestNote = 0;
+    bool hasPpqPosition = false;
     bool isRunning = false; // every list had rows at the last note-on
     bool isListening = false;
     bool mayRest = true, atRest = false;

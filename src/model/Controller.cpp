@@ -27,6 +27,9 @@ const RowEditor* findRowEditor (ListType list)
 Controller::Controller (DocumentOwner& documentOwner) : owner (documentOwner)
 {
     sampleCache->addWatcher (*this);
+
+    for (auto* state : getStates())
+        undoHistory.watchCopyOf (state->getTree());
 }
 
 Controller::~Controller()

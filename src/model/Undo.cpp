@@ -10,6 +10,31 @@ Undo::Undo (DocumentOwner& documentOwner, const juce::CriticalSection& lock)
 
 Undo::~Undo()
 {
+    stop();
+}
+
+void Undo::watchCopyOf (const juce::ValueTree& tree)
+{
+    watchedCopies.push_back (tree);
+    watchedCopies.back().addListener (this);
+}
+
+void Undo::noteChange()
+{
+    if (! isStopped)
+        triggerAsyncUpdate();
+}
+
+void Undo::handleAsyncUpdate()
+{
+    if (! isStopped && ! isTimerRunning())
+        startTimer (intervalMs);
+}
+
+void Undo::stop()
+{
+    isStopped = true;
+    cancelPendingUpdate();
     stopTimer();
 }
 
@@ -31,6 +56,7 @@ void Undo::clear()
     snapshots.clear();
     ++timesCleared;
     sendChangeMessage();
+    noteChange(); // the state that is current now is the first snapshot to take
 }
 
 void Undo::timerCallback()
@@ -48,7 +74,9 @@ void Undo::timerCallback()
     // A move of the master gain alone would be a step that undoes nothing, so the newest snapshot only takes it up.
     if (! snapshots.empty() && (snapshots.front() == text || owner.differOnlyInMasterGain (snapshots.front(), text)))
     {
+        // Nothing has changed since the last snapshot, and until something does there is nothing to do.
         snapshots.front() = text;
+        stopTimer();
         return;
     }
 

@@ -2,29 +2,40 @@
 
 namespace zv
 {
+namespace
+{
+constexpr int intervalMs = 200;
+}
+
 EditReporter::EditReporter (juce::AudioProcessor& processorToReport, Controller& controller)
     : processor (processorToReport)
 {
-    constexpr int intervalMs = 200;
-
     for (size_t i = 0; i < trees.size(); ++i)
     {
         trees[i] = controller.getStates()[i]->getTree();
         trees[i].addListener (this);
     }
-
-    startTimer (intervalMs);
 }
 
 EditReporter::~EditReporter()
 {
+    cancelPendingUpdate();
     stopTimer();
 }
 
 void EditReporter::noteEdit()
 {
-    if (! isSettingSavedState.get())
-        hasUnreportedEdit = true;
+    if (isSettingSavedState.get())
+        return;
+
+    hasUnreportedEdit = true;
+    triggerAsyncUpdate();
+}
+
+void EditReporter::handleAsyncUpdate()
+{
+    if (! isTimerRunning())
+        startTimer (intervalMs);
 }
 
 juce::ScopedValueSetter<bool> EditReporter::beginSavedState()
@@ -35,6 +46,8 @@ juce::ScopedValueSetter<bool> EditReporter::beginSavedState()
 
 void EditReporter::timerCallback()
 {
+    stopTimer();
+
     if (hasUnreportedEdit.exchange (false))
         processor.updateHostDisplay (juce::AudioProcessor::ChangeDetails().withNonParameterStateChanged (true));
 }

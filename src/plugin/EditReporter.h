@@ -13,9 +13,10 @@ namespace zv
 
     A host sees only parameters change, and would close a song with edited lists without offering to save it. Edits
     may be made on any thread but the audio thread. The host hears of them on the message thread and a few times a
-    second at most, since some hosts save the state or make an undo step each time.
+    second at most, since some hosts save the state or make an undo step each time. Its timer runs only from an edit
+    until it has been reported.
 */
-class EditReporter final : public juce::Timer, private juce::ValueTree::Listener
+class EditReporter final : public juce::Timer, private juce::ValueTree::Listener, private juce::AsyncUpdater
 {
 public:
     /** Watches the controller's lists and routes. */
@@ -31,6 +32,7 @@ public:
     void timerCallback() override;
 
 private:
+    void handleAsyncUpdate() override;
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& name) override;
     void valueTreeChildAdded (juce::ValueTree&, juce::ValueTree&) override { noteEdit(); }
     void valueTreeChildRemoved (juce::ValueTree&, juce::ValueTree&, int) override { noteEdit(); }

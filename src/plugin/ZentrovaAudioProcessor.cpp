@@ -27,6 +27,7 @@ ZentrovaAudioProcessor::ZentrovaAudioProcessor()
     : AudioProcessorBase (BusesProperties().withOutput ("Ouput", juce::AudioChannelSet::stereo(), true))
 {
     const auto noEdit = editReporter.beginSavedState();
+    controller.getUndo().watch (parameterState.state);
 
     for (const auto list : zv::allLists)
         controller.getListState (list).setFollowRule (zv::ListStateBase::startRule, zv::FollowRule::next);
@@ -44,7 +45,8 @@ ZentrovaAudioProcessor::~ZentrovaAudioProcessor()
     cancelPendingUpdate();
 
     // The history's timer reads the parameters, which go before the controller does.
-    controller.getUndo().stopTimer();
+    controller.getUndo().stop();
+    controller.getUndo().unwatch (parameterState.state);
 }
 
 //==============================================================================
@@ -76,11 +78,32 @@ void ZentrovaAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
         samplePosition = position->getTimeInSamples().orFallback (samplePosition);
 
     player.setBpm (usableTempo (*position));
-    player.setPpqPosition (position->getPpqPosition().orFallback (0.0));
+    const auto beats = position->getPpqPosition();
+    player.setPpqPosition (beats ? std::optional (*beats) : std::nullopt);
     player.processBlock (buffer, midi, samplePosition, playing);
 
     if (! playing)
         samplePosition += buffer.getNumSamples();
+}
+
+void ZentrovaAudioProcessor::passRest (juce::int64 numSamples)
+{
+    const auto* const host = getPlayHead();
+    const auto position = host != nullptr ? host->getPosition() : juce::nullopt;
+
+    if (! position.hasValue() || numSamples <= 0 || ! player.isAtRest())
+        return;
+
+    const auto playing = position->getIsPlaying();
+    const auto songPosition = position->getTimeInSamples();
+    const auto start = playing && songPosition ? *songPosition - numSamples : samplePosition;
+
+    player.setBpm (usableTempo (*position));
+    player.setPpqPosition (std::nullopt);
+    player.passRest (numSamples, start, playing);
+
+    if (! playing)
+        samplePosition += numSamples;
 }
 
 void ZentrovaAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
@@ -232,12 +255,14 @@ void ZentrovaAudioProcessor::setMacroName (int index, const juce::String& name)
 {
     macroNames.at ((size_t) index).set (name);
     editReporter.noteEdit();
+    controller.getUndo().noteChange();
 }
 
 void ZentrovaAudioProcessor::setEditPlate (bool shouldEditPlate)
 {
     editPlate = shouldEditPlate;
     editReporter.noteEdit();
+    controller.getUndo().noteChange();
     sendChangeMessage();
 }
 

@@ -49,6 +49,11 @@ public:
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using AudioProcessorBase::processBlock;
 
+    /** Audio thread. Moves on over samples that the host let pass without processing them, as it may while the
+        instrument rests: the play head tells where the song stands after them. Nothing happens unless it rests.
+    */
+    void passRest (juce::int64 numSamples);
+
     /** Plays on unheard, so that a key let go of meanwhile does not hang. */
     void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
     using AudioProcessorBase::processBlockBypassed;

@@ -130,3 +130,39 @@ TEST (Rest, ComesOnlyWhenNothingCanSoundAnyMore)
         EXPECT_EQ (rested, withinSeconds != never) << name;
     }
 }
+
+TEST (Rest, KeepsInTheDelayLineWhatALongerTimeStillReaches)
+{
+    // A second of sine into echoes five seconds away; at 0.5 s they come after 10 ms, and at 2 s after two seconds,
+    // when the line still holds the note from its start on. A short note in between wakes the line for a moment.
+    Song song;
+    song.addSample (sineFile (440.0, second), "length='4'");
+    song.parameters = {
+        { "auto_machine", 0 }, { "delay_time", 5000 }, { "delay_feedback", 0.5 }, { "delay_send", 50 }
+    };
+
+    Rig resting (song), reference (song);
+    reference.player.allowRest (false);
+    std::vector<Audio> heard[2];
+
+    for (auto* rig : { &resting, &reference })
+    {
+        auto& parts = heard[rig == &reference];
+        const auto restsNow = [&] { EXPECT_EQ (rig->player.isAtRest(), rig == &resting); };
+
+        parts.push_back (rig->render (second / 2, { noteOn (0) }));
+        rig->set ("delay_time", 10);
+        parts.push_back (rig->render (second, { noteOff (second / 2 - 2000) }));
+        restsNow();
+        parts.push_back (rig->render (second / 4, { noteOn (0), noteOff (480) }));
+        parts.push_back (rig->render (second / 4));
+        restsNow();
+        rig->set ("delay_time", 2000);
+        parts.push_back (rig->render (second));
+    }
+
+    EXPECT_GT (peakOf (heard[1].back()), 0.1f);
+
+    for (size_t part = 0; part < heard[0].size(); ++part)
+        EXPECT_LT (largestDifference (heard[0][part], heard[1][part]), 1.0e-6f) << "part " << part;
+}

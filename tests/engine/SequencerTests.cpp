@@ -141,7 +141,10 @@ TEST (StepClock, NotesAndSwitchesDecideWhenStepsFall)
         { "velocity 0 ends a note", { noteOn(), noteOn (1600, 60, 0) }, { 0, 1500 } },
         { "all notes off", { noteOn(), { allNotesOff, 1600 } }, { 0, 1500 } },
         { "all sound off", { noteOn(), { allSoundOff, 1600 } }, { 0, 1500 } },
-        { "nothing follows by itself before the song starts", { noteOn() }, { 0, 4500 }, -3000 },
+        { "nothing follows by itself before the song starts, whose start is a line",
+          { noteOn() },
+          { 0, 3000, 4500 },
+          -3000 },
         { "only notes step with automatic mode off", { noteOn (7), noteOn (2000) }, { 7, 2000 }, 0, false },
     };
 

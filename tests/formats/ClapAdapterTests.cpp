@@ -257,6 +257,21 @@ TEST_F (ClapAdapter, TheHostsValueReachesListenersAndIsNotEchoed)
     EXPECT_EQ (host.numValueRescans, 0);
 }
 
+TEST_F (ClapAdapter, WithoutAnEditorNobodyLooksForTheHostsValuesUntilOneOpens)
+{
+    const auto& treeValue = *instance.processor.getParameterState().getRawParameterValue ("macro_1");
+    runMessagesFor (200);
+
+    input.add (clap::paramValueEvent (macroId, 0.25).header);
+    flush();
+    EXPECT_EQ (macro.getValue(), 0.25f) << "it sounds at once";
+    runMessagesFor (300);
+    EXPECT_EQ (treeValue, 0.0f);
+
+    instance.parameters.editorOpened();
+    EXPECT_EQ (treeValue, -0.5f);
+}
+
 TEST_F (ClapAdapter, APresetAsksForARescanAndRecordsNoAutomation)
 {
     host.onCallback = [this] { link.deliver(); };

@@ -307,6 +307,27 @@ TEST_F (ControllerTest, ADragIsOneUndoStepAndTheHistoryIsBounded)
     EXPECT_EQ (controller.getPitch (0), 51.0);
 }
 
+TEST_F (ControllerTest, TheHistorysTimerRunsFromAChangeUntilASnapshotFindsNothingNew)
+{
+    auto& history = controller.getUndo();
+    takeSnapshot();
+    takeSnapshot();
+    EXPECT_FALSE (history.isTimerRunning());
+
+    pitch.addRow (-1);
+    deliverMessages();
+    ASSERT_TRUE (history.isTimerRunning());
+    takeSnapshot();
+    EXPECT_TRUE (history.isTimerRunning());
+    takeSnapshot();
+    EXPECT_FALSE (history.isTimerRunning());
+    EXPECT_EQ (history.getNumSnapshots(), 2);
+
+    history.noteChange();
+    deliverMessages();
+    EXPECT_TRUE (history.isTimerRunning());
+}
+
 TEST (Undo, ASnapshotOvertakenByARestoreIsNotKept)
 {
     struct RestoredMeanwhile : TestDocument

@@ -164,6 +164,8 @@ TEST_F (ClapModule, KeepsSteppingOnAHostThatGivesNoSeconds)
 
     addNote (Type::noteOn, 0, 60);
     EXPECT_EQ (clicksOf (process (5000, &transport)), Onsets { 0 });
+
+    transport.songPosBeats = plugin.toEvent ({ 120.0, true, 5000, 5000.0 / 24000.0 }).songPosBeats;
     EXPECT_EQ (clicksOf (process (5000, &transport)), Onsets { 1000 });
 }
 

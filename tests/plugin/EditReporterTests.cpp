@@ -72,6 +72,29 @@ TEST_F (SavingHost, IsToldOfEveryEditThatNoParameterCarries)
     EXPECT_TRUE (test::waitUntil ([&] { return isModified; })) << "without being asked";
 }
 
+TEST_F (SavingHost, RunsNoTimerWhileNothingIsEdited)
+{
+    auto& reporter = processor.getEditReporter();
+    auto& history = controller.getUndo();
+
+    // The first snapshot is the state as it starts; taking one changes nothing.
+    for (int i = 0; i < 3; ++i)
+    {
+        test::deliverMessages();
+        history.timerCallback();
+    }
+
+    test::deliverMessages();
+    EXPECT_FALSE (reporter.isTimerRunning());
+    EXPECT_FALSE (history.isTimerRunning());
+
+    processor.setMacroName (1, "Air");
+    test::deliverMessages();
+    EXPECT_TRUE (reporter.isTimerRunning());
+    EXPECT_TRUE (test::waitUntil ([&] { return isModified; }));
+    EXPECT_FALSE (reporter.isTimerRunning());
+}
+
 TEST_F (SavingHost, IsNotToldOfItsOwnRestoreOfAutomationOrOfAMissingFile)
 {
     juce::MemoryBlock song;

@@ -26,7 +26,7 @@ juce::MidiBuffer toMidi (const std::vector<Event>& events)
     return midi;
 }
 
-Rig::Rig (const Song& song, double sampleRate)
+Rig::Rig (const Song& song, double rate) : sampleRate (rate)
 {
     deliverMessages();
     load (song);
@@ -58,7 +58,7 @@ Audio Rig::render (int numSamples, const std::vector<Event>& events)
         juce::MidiBuffer blockMidi;
         blockMidi.addEvents (midi, start, block.getNumSamples(), -start);
 
-        player.setPpqPosition ((double) position / 24000.0);
+        player.setPpqPosition ((double) position / (sampleRate * 0.5)); // at 120 bpm
         player.processBlock (block, blockMidi, position, true);
         position += block.getNumSamples();
     }

@@ -39,6 +39,7 @@ struct Rig
 
     int blockSize = 500;
     juce::int64 position = 0;
+    double sampleRate = songRate;
 };
 
 /** The first samples of a song under a held note 60. */

@@ -16,6 +16,9 @@ Results measureMemory (const juce::File& module);
 /** Opening the module's editor and leaving it open. */
 Results measureOpenEditor (const juce::File& module);
 
+/** The processor time that idle instances without an editor cost in the threads of their own. */
+Results measureIdleInstances (const juce::File& clapModule);
+
 /** A click and a drag in the editor linked in here, where its widgets can be found and its file calls seen. */
 Results measureGestures();
 

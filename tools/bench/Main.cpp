@@ -47,6 +47,7 @@ int main (int argc, char** argv)
         print (measureCallback (module, juce::File::getCurrentWorkingDirectory().getChildFile (argv[1])));
         print (measureNoteStarts (module));
         print (memory);
+        print (measureIdleInstances (zv::test::distFolder().getChildFile ("Zentrova.clap")));
         print (measureGestures());
         print (measureOpenEditor (module));
     }

@@ -175,7 +175,7 @@ void ClapPlugin::process (juce::AudioBuffer<float>& block, const juce::MidiBuffe
 }
 
 abi::ProcessStatus ClapPlugin::process (juce::AudioBuffer<float>& block, const ClapEventList& events,
-                                        const abi::TransportEvent* transport)
+                                        const abi::TransportEvent* transport, std::int64_t steadyTime)
 {
     const juce::ScopedLock lock (processLock);
 
@@ -186,7 +186,7 @@ abi::ProcessStatus ClapPlugin::process (juce::AudioBuffer<float>& block, const C
     abi::AudioBuffer output { channels, nullptr, 2, 0, 0 };
 
     const abi::Process call {
-        .steadyTime = -1,
+        .steadyTime = steadyTime,
         .framesCount = static_cast<std::uint32_t> (block.getNumSamples()),
         .transport = transport,
         .audioInputs = nullptr,

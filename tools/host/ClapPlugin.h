@@ -52,10 +52,11 @@ public:
     /** Whether the plug-in took the state. */
     bool loadState (const juce::MemoryBlock& state);
 
-    /** One process call with exactly these events and this transport, which may be null. Gives what the plug-in said.
-     */
+    /** One process call with exactly these events and this transport, which may be null, at that steady time (-1 for
+        none). Gives what the plug-in said.
+    */
     clap::abi::ProcessStatus process (juce::AudioBuffer<float>& block, const ClapEventList&,
-                                      const clap::abi::TransportEvent*);
+                                      const clap::abi::TransportEvent*, std::int64_t steadyTime = -1);
 
     /** The transport as CLAP puts it, at the rate of the last activation. */
     clap::abi::TransportEvent toEvent (const Transport&) const;

@@ -62,6 +62,7 @@ public:
     void setUnipolar (bool shouldBeUnipolar) noexcept { unipolar.store (shouldBeUnipolar, relaxed); }
     void setShape (Shape newShape) noexcept { shape.store (newShape, relaxed); }
     void setSlew (double samples) noexcept { slewSamples = std::max (samples, 1.0); }
+    double getSlewSamples() const noexcept { return slewSamples; }
 
     /** Advances by one sample. Several at once keep the phase but blur the glide, which is good enough for a meter. */
     void tick (int numSamples = 1) noexcept

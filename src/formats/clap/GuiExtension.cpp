@@ -41,7 +41,10 @@ bool create (const abi::Plugin* plugin, const char* api, bool isFloating)
         instance.editorView.reset();
 
         if (! juce::Desktop::getInstance().isHeadless())
+        {
             instance.editorView = std::make_unique<EditorView> (instance.processor, instance.host);
+            instance.parameters.editorOpened();
+        }
 
         return instance.editorView != nullptr;
     };

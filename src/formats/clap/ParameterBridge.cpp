@@ -6,7 +6,9 @@ namespace zv::clap
 {
 namespace
 {
-constexpr int notificationsPerSecond = 30;
+// While values come in, an editor hears of them 30 times a second; the longer nothing comes, the less often it looks.
+// Without an editor nobody needs to hear of them until the state is saved or an editor opens, which both notify first.
+constexpr int busyIntervalMs = 1000 / 30, idleIntervalMs = 250;
 
 float toNormalised (double hostValue)
 {
@@ -28,7 +30,7 @@ ParameterBridge::ParameterBridge (juce::AudioProcessor& processorToPresent, Host
     }
 
     processor.addListener (this);
-    startTimerHz (notificationsPerSecond);
+    startTimer (busyIntervalMs);
 }
 
 ParameterBridge::~ParameterBridge()
@@ -114,11 +116,30 @@ void ParameterBridge::flush (const abi::InputEvents& input, const abi::OutputEve
 
 void ParameterBridge::notifyListeners()
 {
+    notifyListenersOfChanges();
+}
+
+void ParameterBridge::editorOpened()
+{
+    notifyListeners();
+    startTimer (busyIntervalMs);
+}
+
+bool ParameterBridge::notifyListenersOfChanges()
+{
     const juce::ScopedValueSetter notifying (isNotifying, true);
+    auto anyChanged = false;
 
     for (auto& entry : entries)
+    {
         if (entry.changedByHost.exchange (false))
+        {
             entry.parameter->sendValueChangedMessageToListeners (entry.parameter->getValue());
+            anyChanged = true;
+        }
+    }
+
+    return anyChanged;
 }
 
 ParameterBridge::Entry* ParameterBridge::find (std::uint32_t id) const
@@ -131,6 +152,10 @@ void ParameterBridge::report (const EditQueue::Edit& edit)
 {
     edits.push (edit);
     host.requestFlush();
+
+    // Started again at every edit of a drag, the timer would never come round.
+    if (juce::MessageManager::existsAndIsCurrentThread() && getTimerInterval() != busyIntervalMs)
+        startTimer (busyIntervalMs);
 }
 
 void ParameterBridge::audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index)
@@ -165,9 +190,20 @@ void ParameterBridge::audioProcessorChanged (juce::AudioProcessor*, const Change
 
 void ParameterBridge::timerCallback()
 {
-    notifyListeners();
+    // A host may set values from its audio thread, which can wake nobody, so they have to be looked for.
+    auto isBusy = notifyListenersOfChanges();
 
     if (edits.refill())
+    {
         host.requestFlush();
+        isBusy = true;
+    }
+
+    if (isBusy)
+        startTimer (busyIntervalMs);
+    else if (processor.getActiveEditor() != nullptr)
+        startTimer (std::min (idleIntervalMs, 2 * getTimerInterval()));
+    else
+        stopTimer();
 }
 } // namespace zv::clap

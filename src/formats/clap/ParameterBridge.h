@@ -12,7 +12,8 @@ namespace zv::clap
 /** The processor's parameters as a CLAP host sees them: values from 0 to 1, named by the hash of their ID.
 
     A value from the host sounds at once. The parameter's listeners lock and post messages, so they hear of it later,
-    on the message thread. Made and destroyed on the message thread.
+    on the message thread: soon while an editor is open, else when the state is saved or an editor opens. Made and
+    destroyed on the message thread.
 */
 class ParameterBridge final : private juce::AudioProcessorListener, private juce::Timer
 {
@@ -35,6 +36,9 @@ public:
     /** Brings the parameter tree and the editor up to date with the host's values. Message thread. */
     void notifyListeners();
 
+    /** From now on an editor shows the values, and hears of the host's as often as it needs. Message thread. */
+    void editorOpened();
+
 private:
     struct Entry
     {
@@ -45,6 +49,7 @@ private:
     };
 
     Entry* find (std::uint32_t id) const;
+    bool notifyListenersOfChanges();
     Entry& entryAt (int index) { return entries[static_cast<size_t> (index)]; }
     void report (const EditQueue::Edit&);
 

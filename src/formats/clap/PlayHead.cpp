@@ -42,7 +42,7 @@ void PlayHead::follow (const abi::TransportEvent* transport)
         position.setPpqPosition (fromFixedPoint (transport->songPosBeats));
 }
 
-void PlayHead::advance (int numSamples)
+void PlayHead::advance (std::int64_t numSamples)
 {
     if (! position.getIsPlaying())
         return;
@@ -50,6 +50,6 @@ void PlayHead::advance (int numSamples)
     position.setTimeInSamples (*position.getTimeInSamples() + numSamples);
 
     if (const auto beats = position.getPpqPosition(), bpm = position.getBpm(); beats && bpm)
-        position.setPpqPosition (*beats + numSamples / sampleRate * *bpm / 60.0);
+        position.setPpqPosition (*beats + static_cast<double> (numSamples) / sampleRate * *bpm / 60.0);
 }
 } // namespace zv::clap

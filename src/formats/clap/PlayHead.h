@@ -19,7 +19,7 @@ public:
     void follow (const abi::TransportEvent*);
 
     /** Moves on over samples that have been rendered. */
-    void advance (int numSamples);
+    void advance (std::int64_t numSamples);
 
     juce::Optional<PositionInfo> getPosition() const override { return position; }
 

@@ -28,6 +28,7 @@ void Renderer::activate (double sampleRate, int maxBlockSize)
 {
     playHead.prepare (sampleRate);
     notes.reset();
+    nextSteadyTime = -1;
     processor.setRateAndBufferSizeDetails (sampleRate, maxBlockSize);
     processor.prepareToPlay (sampleRate, maxBlockSize);
 }
@@ -50,6 +51,7 @@ abi::ProcessStatus Renderer::process (const abi::Process& call)
     numRendered = 0;
 
     parameters.sendEdits (*call.outEvents);
+    catchUp (call);
     playHead.follow (call.transport);
 
     forEachCoreEvent (
@@ -61,6 +63,28 @@ abi::ProcessStatus Renderer::process (const abi::Process& call)
     // Silence alone is no sign of rest: a held note waits between steps. Edits from the editor still reach the host
     // through flush, and any event wakes the instance.
     return processor.getPlayer().isAtRest() ? abi::ProcessStatus::sleep : abi::ProcessStatus::keepGoing;
+}
+
+/** A host may stop calling while the instrument sleeps. The time that passed meanwhile moves the LFOs, glides and
+    clocks on, so that what follows sounds as it would had every block been asked for.
+*/
+void Renderer::catchUp (const abi::Process& call)
+{
+    const auto steadyTime = call.steadyTime;
+    const auto expected = std::exchange (nextSteadyTime, steadyTime >= 0 ? steadyTime + call.framesCount : -1);
+
+    if (steadyTime < 0 || expected < 0 || steadyTime <= expected)
+        return;
+
+    const auto missed = steadyTime - expected;
+
+    if (! processor.getPlayer().isAtRest())
+        return;
+
+    // Where the host says nothing of the song's position, it has moved on as far, if it plays.
+    playHead.advance (missed);
+    playHead.follow (call.transport);
+    processor.passRest (missed);
 }
 
 void Renderer::reset()

@@ -32,6 +32,7 @@ public:
     std::uint32_t getTailSamples() const;
 
 private:
+    void catchUp (const abi::Process&);
     void handle (const abi::EventHeader&, int time);
     void renderUpTo (int time);
 
@@ -42,6 +43,7 @@ private:
 
     float* const* output = nullptr;
     int numRendered = 0;
+    std::int64_t nextSteadyTime = -1; // where the last call ended; -1 where the host keeps no such time
 
     JUCE_DECLARE_NON_COPYABLE (Renderer)
 };
