@@ -182,9 +182,13 @@ TEST_F (Presets, ReplacingAPresetIsAskedOnceAndInTheEditorsOwnDialog)
 
         if (typed.isNotEmpty())
         {
-            click (test::find<juce::TextEditor> (box));
+            // As a user would, types once the field shows that it has the keyboard.
+            auto& field = test::find<juce::TextEditor> (box);
+            click (field);
+            EXPECT_TRUE (waitUntil ([&] { return field.hasKeyboardFocus (false); }));
             pressKey ('A', mods::ctrl);
             typeText (typed);
+            EXPECT_EQ (field.getText(), typed);
         }
 
         const auto buttons = findAll<juce::TextButton> (box);
