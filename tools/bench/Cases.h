@@ -19,9 +19,6 @@ Results measureOpenEditor (const juce::File& module);
 /** A click and a drag in the editor linked in here, where its widgets can be found and its file calls seen. */
 Results measureGestures();
 
-/** Two seconds of stereo noise at 44.1 kHz, so that every voice has to interpolate. */
-juce::String stereoSample();
-
 /** That many rows in each list, a sixty-fourth note a step, with the voice filter and the three sends on. */
 test::Song steppingSong (int numRows, const juce::String& sampleAttributes = {});
 } // namespace zv::bench

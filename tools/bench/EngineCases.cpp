@@ -2,8 +2,7 @@
 
 #include "bench/Performance.h"
 #include "bench/Yardstick.h"
-#include "support/AudioFiles.h"
-#include "support/Scratch.h"
+#include "support/BenchmarkSongs.h"
 
 namespace zv::bench
 {
@@ -13,47 +12,6 @@ using test::attribute;
 
 constexpr int blocksPerSecond = (int) sampleRate / blockSize;
 const auto allSends = "delay_send='30' reverb_send='30' plate_send='30'";
-
-/** A step releases the voice before it, so 31 sound together only while releasing: here, over two minutes. */
-test::Song fullPolyphony()
-{
-    auto song = test::Song().addSample (stereoSample(), "length='4096' play_mode='2' gain='-12'");
-    song.amplitudes = { "amp_release='1' pan='0.2'" };
-    song.filters = { "filter_type='1' filter_cutoff='90' filter_res='0.4'" };
-    song.effects = { allSends };
-    song.parameters = { { "auto_machine", 0 }, { "delay_time", 375 } };
-    return song;
-}
-
-test::Song fullPolyphonyInMotion()
-{
-    auto song = fullPolyphony();
-    song.pitches = { "pitch_release='1' pitch_env_amount='0.2'" };
-    song.filters[0] += " filter_release='1' filter_env_amount='0.2'";
-    song.parameters.insert (
-        { { "filter_type", 4 }, { "filter_cutoff", 110 }, { "filter_env_source", 3 }, { "filter_env_amount", 0.1 } });
-
-    for (const auto& destination : destinations)
-        for (const auto slot :
-             { Slot::pitch, Slot::pan, Slot::cutoff, Slot::resonance, Slot::delaySend, Slot::delayFeedback,
-               Slot::reverbSend, Slot::lfo2Speed, Slot::globalCutoff, Slot::globalResonance })
-            if (destination.slot == slot && ! destination.isStep())
-                song.routes.push_back ("type='1' depth='0.2' range_min='-1' range_max='1'"
-                                       + attribute ("dest_id", destination.id)
-                                       + attribute ("lfo_num", 1 + (int) song.routes.size() % 5));
-
-    return song;
-}
-
-std::vector<test::Event> thirtyOneNotes()
-{
-    std::vector<test::Event> events;
-
-    for (int i = 0; i < 31; ++i)
-        events.insert (events.end(), { test::noteOn (100 * i, 45 + i), test::noteOff (100 * i + 50, 45 + i) });
-
-    return events;
-}
 
 /** Takes turns over its contenders, so that whatever else the machine does falls on all alike. */
 std::vector<double> nanosecondsPerFrame (const std::vector<std::function<void()>>& blockRenderers)
@@ -106,29 +64,12 @@ Result ratioResult (const juce::String& name, double ratio, double target, const
 }
 } // namespace
 
-juce::String stereoSample()
-{
-    const auto file = test::scratchFolder().getChildFile ("stereo.wav");
-
-    if (file.exists())
-        return file.getFullPathName();
-
-    juce::AudioBuffer<float> audio (2, 88200);
-    juce::Random random (1);
-
-    for (const auto channel : { 0, 1 })
-        for (int i = 0; i < audio.getNumSamples(); ++i)
-            audio.setSample (channel, i, random.nextFloat() - 0.5f);
-
-    return test::writeWav (file, audio, 44100.0);
-}
-
 test::Song steppingSong (int numRows, const juce::String& sampleAttributes)
 {
     test::Song song;
 
     for (int row = 0; row < numRows; ++row)
-        song.addSample (stereoSample(), "length='1' " + sampleAttributes);
+        song.addSample (test::stereoNoiseFile(), "length='1' " + sampleAttributes);
 
     song.amplitudes.assign ((size_t) numRows, "fixed_length='0' amp_release='0.25'");
     song.pitches.assign ((size_t) numRows, "pitch='62'");
@@ -140,8 +81,9 @@ test::Song steppingSong (int numRows, const juce::String& sampleAttributes)
 Results measureCallback (const juce::File& module, const juce::File& soundFont)
 {
     Yardstick yardstick (soundFont);
-    Performance still (module, fullPolyphony(), thirtyOneNotes());
-    Performance moving (module, fullPolyphonyInMotion(), thirtyOneNotes());
+    Performance still (module, test::fullPolyphony(), test::thirtyOneNotes());
+    Performance moving (module, test::fullPolyphonyWithEnvelopes(), test::thirtyOneNotes());
+    Performance modulated (module, test::fullPolyphonyModulated(), test::thirtyOneNotes());
     Performance idle (module, steppingSong (4), { test::noteOn(), test::noteOff (9000) });
     Performance few (module, steppingSong (4), { test::noteOn() });
     Performance many (module, steppingSong (500), { test::noteOn() });
@@ -149,20 +91,23 @@ Results measureCallback (const juce::File& module, const juce::File& soundFont)
     for (int block = 0; block < 30 * blocksPerSecond; ++block)
         idle.renderBlock();
 
-    const auto ns = nanosecondsPerFrame ({ [&] { yardstick.renderBlock(); }, [&] { still.renderBlock(); },
-                                           [&] { moving.renderBlock(); }, [&] { idle.renderBlock(); },
-                                           [&] { few.renderBlock(); }, [&] { many.renderBlock(); } });
+    const auto ns =
+        nanosecondsPerFrame ({ [&] { yardstick.renderBlock(); }, [&] { still.renderBlock(); },
+                               [&] { moving.renderBlock(); }, [&] { modulated.renderBlock(); },
+                               [&] { idle.renderBlock(); }, [&] { few.renderBlock(); }, [&] { many.renderBlock(); } });
 
     return { { "the yardstick: FluidSynth " + juce::String (fluid_version_str()) + ", mono voices, reverb and chorus",
                "1.00 x (" + costText (ns[0], yardstick.countVoices()) + ")",
                {} },
              ratioResult ("31 looping stereo voices, voice filter, three sends", ns[1] / ns[0], 1.0,
                           costText (ns[1], still.countVoices())),
-             ratioResult ("the same with moving pitch and filter envelopes, global filter, ten routes", ns[2] / ns[0],
-                          2.5, costText (ns[2], moving.countVoices())),
-             ratioResult ("loaded but idle, tails over", ns[3] / ns[0], 0.03, costText (ns[3], idle.countVoices())),
-             ratioResult ("500 rows in each list, against 4", ns[5] / ns[4], 1.1,
-                          costText (ns[5], many.countVoices())) };
+             ratioResult ("the same with moving pitch and filter envelopes", ns[2] / ns[0], 2.5,
+                          costText (ns[2], moving.countVoices())),
+             ratioResult ("the same with moving pitch and filter envelopes, global filter, ten routes", ns[3] / ns[0],
+                          2.5, costText (ns[3], modulated.countVoices())),
+             ratioResult ("loaded but idle, tails over", ns[4] / ns[0], 0.03, costText (ns[4], idle.countVoices())),
+             ratioResult ("500 rows in each list, against 4", ns[6] / ns[5], 1.1,
+                          costText (ns[6], many.countVoices())) };
 }
 
 Results measureNoteStarts (const juce::File& module)
@@ -190,7 +135,10 @@ Results measureMemory (const juce::File& module)
     std::vector<std::unique_ptr<Performance>> instances;
 
     const auto addInstance = [&]
-    { instances.push_back (std::make_unique<Performance> (module, fullPolyphonyInMotion(), thirtyOneNotes())); };
+    {
+        instances.push_back (
+            std::make_unique<Performance> (module, test::fullPolyphonyModulated(), test::thirtyOneNotes()));
+    };
 
     addInstance();
     const auto before = residentMegabytes();
