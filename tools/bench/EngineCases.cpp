@@ -99,15 +99,33 @@ Results measureCallback (const juce::File& module, const juce::File& soundFont)
     return { { "the yardstick: FluidSynth " + juce::String (fluid_version_str()) + ", mono voices, reverb and chorus",
                "1.00 x (" + costText (ns[0], yardstick.countVoices()) + ")",
                {} },
-             ratioResult ("31 looping stereo voices, voice filter, three sends", ns[1] / ns[0], 1.0,
+             ratioResult ("31 looping stereo voices, voice filter, three sends", ns[1] / ns[0], 0.6,
                           costText (ns[1], still.countVoices())),
-             ratioResult ("the same with moving pitch and filter envelopes", ns[2] / ns[0], 2.5,
+             ratioResult ("the same with moving pitch and filter envelopes", ns[2] / ns[0], 0.9,
                           costText (ns[2], moving.countVoices())),
              ratioResult ("the same with moving pitch and filter envelopes, global filter, ten routes", ns[3] / ns[0],
-                          2.5, costText (ns[3], modulated.countVoices())),
+                          1.2, costText (ns[3], modulated.countVoices())),
              ratioResult ("loaded but idle, tails over", ns[4] / ns[0], 0.03, costText (ns[4], idle.countVoices())),
              ratioResult ("500 rows in each list, against 4", ns[6] / ns[5], 1.1,
                           costText (ns[6], many.countVoices())) };
+}
+
+int renderVoiceCase (const juce::File& module, const juce::String& name, int numBlocks)
+{
+    const std::map<juce::String, test::Song (*)()> songs { { "plain", test::fullPolyphony },
+                                                           { "envelopes", test::fullPolyphonyWithEnvelopes },
+                                                           { "modulated", test::fullPolyphonyModulated } };
+    const auto song = songs.find (name);
+
+    if (song == songs.end())
+        throw std::invalid_argument ("no such case: " + name.toStdString());
+
+    Performance performance (module, song->second(), test::thirtyOneNotes());
+
+    for (int block = 0; block < numBlocks; ++block)
+        performance.renderBlock();
+
+    return performance.countVoices();
 }
 
 Results measureNoteStarts (const juce::File& module)
