@@ -11,8 +11,9 @@ namespace zv
 template <typename Number>
 constexpr Number limit (Number value, std::type_identity_t<Number> low, std::type_identity_t<Number> high)
 {
-    const auto raised = value > low ? value : low;
-    return raised < high ? raised : high;
+    // Written so, with the value itself reassigned, the compiler turns it into packed comparisons inside a loop.
+    value = value > low ? value : low;
+    return value < high ? value : high;
 }
 
 /** A number of samples without its fraction: never negative, and never more than an int holds. */
