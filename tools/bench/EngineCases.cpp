@@ -62,6 +62,16 @@ Result ratioResult (const juce::String& name, double ratio, double target, const
     return { name, juce::String (ratio, 2) + " x (" + details + ")", "at most " + juce::String (target, 2) + " x",
              ratio <= target };
 }
+/** The blocks that the instructions are counted in, and nothing else: callgrind collects while this function runs.
+    It is kept whole, and returns only once the last block is done, so that a tail call cannot blur where it ends.
+*/
+[[gnu::noinline]] int renderCountedBlocks (Performance& performance, int numBlocks)
+{
+    for (int block = 0; block < numBlocks; ++block)
+        performance.renderBlock();
+
+    return numBlocks;
+}
 } // namespace
 
 test::Song steppingSong (int numRows, const juce::String& sampleAttributes)
@@ -121,11 +131,13 @@ int renderVoiceCase (const juce::File& module, const juce::String& name, int num
         throw std::invalid_argument ("no such case: " + name.toStdString());
 
     Performance performance (module, song->second(), test::thirtyOneNotes());
+    const auto numVoicesBefore = performance.countVoices();
+    renderCountedBlocks (performance, numBlocks);
 
-    for (int block = 0; block < numBlocks; ++block)
-        performance.renderBlock();
+    if (performance.countVoices() != numVoicesBefore)
+        throw std::runtime_error ("the number of voices changed while the instructions were counted");
 
-    return performance.countVoices();
+    return numVoicesBefore;
 }
 
 Results measureNoteStarts (const juce::File& module)

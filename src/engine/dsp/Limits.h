@@ -11,7 +11,7 @@ namespace zv
 template <typename Number>
 constexpr Number limit (Number value, std::type_identity_t<Number> low, std::type_identity_t<Number> high)
 {
-    // Written so, with the value itself reassigned, the compiler turns it into packed comparisons inside a loop.
+    // With the value itself reassigned, the compiler finds the packed minimum and maximum in more loops.
     value = value > low ? value : low;
     return value < high ? value : high;
 }

@@ -17,7 +17,7 @@ namespace zv
 class PowerOfTwo
 {
 public:
-    /** For x within -1000..1000. NaN gives NaN. */
+    /** For x within -1000..1000. */
     static double of (double x)
     {
         // Adding and taking away 1.5 * 2^52 / 128 rounds to the nearest 128th.
