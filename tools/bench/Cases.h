@@ -9,8 +9,8 @@ namespace zv::bench
 Results measureCallback (const juce::File& module, const juce::File& soundFont);
 
 /** Plays one of the voice cases, "plain", "envelopes" or "modulated", for that many blocks of its steady state, and
-    gives how many voices sounded. Run under callgrind, with the collection toggled at renderCountedBlocks, this counts
-    the instructions that those blocks take.
+    gives how many voices sounded. Run under callgrind with --collect-atstart=no, it counts the instructions that those
+    blocks take, and nothing else.
 */
 int renderVoiceCase (const juce::File& module, const juce::String& name, int numBlocks);
 

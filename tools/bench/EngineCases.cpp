@@ -4,6 +4,14 @@
 #include "bench/Yardstick.h"
 #include "support/BenchmarkSongs.h"
 
+// Without valgrind's header the benchmark still builds; only its instruction counts need it.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZENTROVA_COUNT_INSTRUCTIONS CALLGRIND_TOGGLE_COLLECT
+#else
+#define ZENTROVA_COUNT_INSTRUCTIONS
+#endif
+
 namespace zv::bench
 {
 namespace
@@ -62,15 +70,15 @@ Result ratioResult (const juce::String& name, double ratio, double target, const
     return { name, juce::String (ratio, 2) + " x (" + details + ")", "at most " + juce::String (target, 2) + " x",
              ratio <= target };
 }
-/** The blocks that the instructions are counted in, and nothing else: callgrind collects while this function runs.
-    It is kept whole, and returns only once the last block is done, so that a tail call cannot blur where it ends.
-*/
-[[gnu::noinline]] int renderCountedBlocks (Performance& performance, int numBlocks)
+/** The blocks that the instructions are counted in, and nothing else: under callgrind, collection is on only here. */
+void renderCountedBlocks (Performance& performance, int numBlocks)
 {
+    ZENTROVA_COUNT_INSTRUCTIONS;
+
     for (int block = 0; block < numBlocks; ++block)
         performance.renderBlock();
 
-    return numBlocks;
+    ZENTROVA_COUNT_INSTRUCTIONS;
 }
 } // namespace
 

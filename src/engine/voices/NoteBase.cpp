@@ -198,7 +198,20 @@ void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
     const auto gains = combine (frames.size(), toGains, panSum);
     const auto levels = amplitudeEnvelope->advance (frames.size());
 
-    for (size_t i = 0; i < frames.size(); ++i)
-        frames[i] = frames[i] * (gains[i] * (float) levels[i]);
+    // One loop for each case, so that none asks at every sample which signals move.
+    const auto apply = [frames] (auto&& gainAt, auto&& levelAt)
+    {
+        for (size_t i = 0; i < frames.size(); ++i)
+            frames[i] = frames[i] * (gainAt (i) * (float) levelAt (i));
+    };
+    const auto steadyGain = [gain = gains[0]] (size_t) { return gain; };
+    const auto movingGain = [&gains] (size_t i) { return gains[i]; };
+    const auto steadyLevel = [level = levels[0]] (size_t) { return level; };
+    const auto movingLevel = [&levels] (size_t i) { return levels[i]; };
+
+    if (gains.isSteady())
+        levels.isSteady() ? apply (steadyGain, steadyLevel) : apply (steadyGain, movingLevel);
+    else
+        levels.isSteady() ? apply (movingGain, steadyLevel) : apply (movingGain, movingLevel);
 }
 } // namespace zv
