@@ -43,6 +43,9 @@ if(MSVC)
 else()
     target_compile_options(zentrova_warnings INTERFACE -Wall -Wextra -Wpedantic
         $<$<BOOL:${ZENTROVA_WARNINGS_AS_ERRORS}>:-Werror>)
+    # Nothing here traps on floating-point exceptions, and saying so lets the compiler turn the comparisons inside the
+    # audio loops into packed operations. It changes no result.
+    target_compile_options(zentrova_warnings INTERFACE -fno-trapping-math)
     # GCC 12 reports an impossible overlap inside std::string's own concatenation.
     target_compile_options(zentrova_warnings INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endif()

@@ -2,6 +2,7 @@
 #include "engine/dsp/FilterTuning.h"
 #include "engine/dsp/ModLadderFilter.h"
 #include "engine/dsp/PlateReverb.h"
+#include "engine/dsp/PowerOfTwo.h"
 #include "engine/dsp/SafetyLimiter.h"
 #include "engine/dsp/SoftClipper.h"
 #include "engine/dsp/StepEnvelope.h"
@@ -107,6 +108,27 @@ TEST (Envelope, AReleaseTakesTheLevelItBeginsAtToZeroOverItsWholeLength)
             for (const auto& [sample, expected] :
                  std::map<size_t, double> { { 0, level }, { 100, level * 0.5 }, { 199, level * 0.005 }, { 200, 0.0 } })
                 EXPECT_NEAR (levels[sample], expected, 1e-9) << stage << fixedLength << " at " << sample;
+        }
+}
+
+TEST (PowerOfTwo, IsExactAtWholeOctavesAndWithinTwoUnitsInTheLastPlaceBetween)
+{
+    for (const auto& [power, expected] : { std::pair (0.0, 1.0),
+                                           { 1.0, 2.0 },
+                                           { -1.0, 0.5 },
+                                           { 10.0, 1024.0 },
+                                           { -32.0, 1.0 / 4294967296.0 },
+                                           { 0.5, std::numbers::sqrt2 } })
+        EXPECT_DOUBLE_EQ (PowerOfTwo::of (power), expected) << power;
+
+    // The library's value is the reference: across the playback rates, both ends of each table step and the
+    // places where the rounding to the nearest step changes.
+    for (auto power = -33.0; power < 33.0; power += 1.0 / 1024.0 + 1.0e-9)
+        for (const auto nudge : { 0.0, 1.0 / 256.0, -1.0 / 256.0 })
+        {
+            const auto x = power + nudge, exact = std::exp2 (x);
+            ASSERT_LE (std::abs (PowerOfTwo::of (x) - exact), 2.0 * std::numeric_limits<double>::epsilon() * exact)
+                << x;
         }
 }
 

@@ -182,7 +182,7 @@ TEST (ReferenceRenders, SoundAsTheyDid)
 
         const auto [decibels, sample] = worstDifference (audio, reference);
         EXPECT_LE (decibels, toleranceDb) << "at sample " << sample;
-        std::cout << referenceCase.name << ": " << decibels << " dB at most" << std::endl;
+        std::cout << referenceCase.name << ": " << decibels << " dB at most, at sample " << sample << std::endl;
     }
 }
 } // namespace

@@ -8,6 +8,12 @@ namespace zv::bench
 /** The cost of the block callback, against the yardstick and against itself with long lists. */
 Results measureCallback (const juce::File& module, const juce::File& soundFont);
 
+/** Plays one of the voice cases, "plain", "envelopes" or "modulated", for that many blocks of its steady state, and
+    gives how many voices sounded. Run under callgrind with --collect-atstart=no, it counts the instructions that those
+    blocks take, and nothing else.
+*/
+int renderVoiceCase (const juce::File& module, const juce::String& name, int numBlocks);
+
 /** The slowest blocks while notes with inserts keep starting. */
 Results measureNoteStarts (const juce::File& module);
 

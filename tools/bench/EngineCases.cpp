@@ -4,6 +4,14 @@
 #include "bench/Yardstick.h"
 #include "support/BenchmarkSongs.h"
 
+// Without valgrind's header the benchmark still builds; only its instruction counts need it.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZENTROVA_COUNT_INSTRUCTIONS CALLGRIND_TOGGLE_COLLECT
+#else
+#define ZENTROVA_COUNT_INSTRUCTIONS
+#endif
+
 namespace zv::bench
 {
 namespace
@@ -62,6 +70,16 @@ Result ratioResult (const juce::String& name, double ratio, double target, const
     return { name, juce::String (ratio, 2) + " x (" + details + ")", "at most " + juce::String (target, 2) + " x",
              ratio <= target };
 }
+/** The blocks that the instructions are counted in, and nothing else: under callgrind, collection is on only here. */
+void renderCountedBlocks (Performance& performance, int numBlocks)
+{
+    ZENTROVA_COUNT_INSTRUCTIONS;
+
+    for (int block = 0; block < numBlocks; ++block)
+        performance.renderBlock();
+
+    ZENTROVA_COUNT_INSTRUCTIONS;
+}
 } // namespace
 
 test::Song steppingSong (int numRows, const juce::String& sampleAttributes)
@@ -99,15 +117,35 @@ Results measureCallback (const juce::File& module, const juce::File& soundFont)
     return { { "the yardstick: FluidSynth " + juce::String (fluid_version_str()) + ", mono voices, reverb and chorus",
                "1.00 x (" + costText (ns[0], yardstick.countVoices()) + ")",
                {} },
-             ratioResult ("31 looping stereo voices, voice filter, three sends", ns[1] / ns[0], 1.0,
+             ratioResult ("31 looping stereo voices, voice filter, three sends", ns[1] / ns[0], 0.6,
                           costText (ns[1], still.countVoices())),
-             ratioResult ("the same with moving pitch and filter envelopes", ns[2] / ns[0], 2.5,
+             ratioResult ("the same with moving pitch and filter envelopes", ns[2] / ns[0], 0.9,
                           costText (ns[2], moving.countVoices())),
              ratioResult ("the same with moving pitch and filter envelopes, global filter, ten routes", ns[3] / ns[0],
-                          2.5, costText (ns[3], modulated.countVoices())),
+                          1.2, costText (ns[3], modulated.countVoices())),
              ratioResult ("loaded but idle, tails over", ns[4] / ns[0], 0.03, costText (ns[4], idle.countVoices())),
              ratioResult ("500 rows in each list, against 4", ns[6] / ns[5], 1.1,
                           costText (ns[6], many.countVoices())) };
+}
+
+int renderVoiceCase (const juce::File& module, const juce::String& name, int numBlocks)
+{
+    const std::map<juce::String, test::Song (*)()> songs { { "plain", test::fullPolyphony },
+                                                           { "envelopes", test::fullPolyphonyWithEnvelopes },
+                                                           { "modulated", test::fullPolyphonyModulated } };
+    const auto song = songs.find (name);
+
+    if (song == songs.end())
+        throw std::invalid_argument ("no such case: " + name.toStdString());
+
+    Performance performance (module, song->second(), test::thirtyOneNotes());
+    const auto numVoicesBefore = performance.countVoices();
+    renderCountedBlocks (performance, numBlocks);
+
+    if (performance.countVoices() != numVoicesBefore)
+        throw std::runtime_error ("the number of voices changed while the instructions were counted");
+
+    return numVoicesBefore;
 }
 
 Results measureNoteStarts (const juce::File& module)

@@ -23,9 +23,11 @@ int main (int argc, char** argv)
 {
     using namespace zv::bench;
 
-    if (argc != 2)
+    const auto isVoiceCase = argc == 4 && juce::String (argv[1]) == "--voices";
+
+    if (argc != 2 && ! isVoiceCase)
     {
-        std::cerr << "Usage: zentrova-bench SOUND_FONT\n";
+        std::cerr << "Usage: zentrova-bench SOUND_FONT\n       zentrova-bench --voices CASE BLOCKS\n";
         return 2;
     }
 
@@ -35,6 +37,14 @@ int main (int argc, char** argv)
     zv::test::installFactoryContent();
 
     const auto module = zv::test::distFolder().getChildFile ("Zentrova.vst3");
+
+    if (isVoiceCase)
+    {
+        const auto numBlocks = juce::String (argv[3]).getIntValue();
+        const auto numVoices = renderVoiceCase (module, argv[2], numBlocks);
+        std::cout << "voice-frames " << (juce::int64) numVoices * numBlocks * blockSize << std::endl;
+        return 0;
+    }
 
     std::cout << juce::SystemStats::getCpuModel() << "; the VST3 at 48 kHz in blocks of 128; thread CPU time.\n\n"
               << "| case | measured | target |\n|---|---|---|\n";

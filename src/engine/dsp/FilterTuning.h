@@ -4,6 +4,7 @@
 #include "engine/dsp/StateVariableFilter.h"
 
 #include <array>
+#include <span>
 
 namespace zv
 {
@@ -21,19 +22,14 @@ public:
     /** The cutoff is on the cutoff scale and is held below half the sample rate; the resonance is held in 0..1. */
     StateVariableFilter::Coefficients coefficientsFor (double cutoff, double resonance) const
     {
-        const auto place = limit ((float) cutoff * stepsPerUnit, 0.0f, numSteps);
-        const auto index = (size_t) (int) place;
-        const auto fraction = place - (float) (int) place;
-        const auto& below = points[index];
-        const auto& above = points[index + 1];
-
-        const auto sinSin = below.sinSin + fraction * (above.sinSin - below.sinSin);
-        const auto sinCos = below.sinCos + fraction * (above.sinCos - below.sinCos);
-        const auto damping = 1.0f - limit ((float) resonance, 0.0f, 1.0f);
-        const auto scale = 2.0f / (1.0f + 2.0f * damping * sinCos);
-
-        return { (1.0f - sinSin) * scale - 1.0f, sinCos * scale, sinSin * scale, damping };
+        StateVariableFilter::Coefficients result;
+        coefficientsFor (std::span (&cutoff, 1), std::span (&resonance, 1), std::span (&result, 1));
+        return result;
     }
+
+    /** The same for a run of cutoffs and resonances, at most maxRunLength of them, into as many coefficients. */
+    void coefficientsFor (std::span<const double> cutoffs, std::span<const double> resonances,
+                          std::span<StateVariableFilter::Coefficients>) const;
 
 private:
     struct Point

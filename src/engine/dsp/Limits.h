@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -11,8 +12,8 @@ namespace zv
 template <typename Number>
 constexpr Number limit (Number value, std::type_identity_t<Number> low, std::type_identity_t<Number> high)
 {
-    const auto raised = value > low ? value : low;
-    return raised < high ? raised : high;
+    // In this order NaN gives low, and each step is the processor's own minimum or maximum, also packed in a loop.
+    return std::min (std::max (low, value), high);
 }
 
 /** A number of samples without its fraction: never negative, and never more than an int holds. */

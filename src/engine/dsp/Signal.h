@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace zv
 {
@@ -38,6 +39,18 @@ public:
     }
 
     bool isSteady() const { return steady; }
+
+    /** Adds the signal, times a factor, to as many values as there are. Each case is a loop that can be packed. */
+    template <typename Sum>
+    void addTo (std::span<Sum> sums, Value factor = Value (1)) const
+    {
+        if (steady)
+            for (auto& sum : sums)
+                sum += values[0] * factor;
+        else
+            for (size_t i = 0; i < sums.size(); ++i)
+                sums[i] += values[i] * factor;
+    }
     const Value& operator[] (size_t index) const { return steady ? values[0] : values[index]; }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/voices/NoteBase.h"
 
+#include "engine/dsp/PowerOfTwo.h"
 #include "model/Units.h"
 
 #include <cmath>
@@ -137,13 +138,23 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
 
 Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchSum)
 {
-    const auto toRate = [this] (double routed, double envelope)
-    {
-        const auto semitones = note.semitones + routed + pitchEnvelopeSemitones * note.pitch.envAmount * envelope;
-        return std::exp2 (limit (semitones / 12.0, -maxOctaves, maxOctaves)) * recordedRate;
-    };
+    const auto envelope = levelsOf (pitchEnvelope, note.pitch.envAmount, length);
+    const auto sweep = pitchEnvelopeSemitones * note.pitch.envAmount;
+    const auto toOctaves = [] (double semitones) { return limit (semitones / 12.0, -maxOctaves, maxOctaves); };
 
-    return combine (length, toRate, pitchSum, levelsOf (pitchEnvelope, note.pitch.envAmount, length));
+    if (pitchSum.isSteady() && envelope.isSteady())
+        return PowerOfTwo::of (toOctaves (note.semitones + pitchSum[0] + sweep * envelope[0])) * recordedRate;
+
+    std::array<double, maxRunLength> octaves;
+    const auto run = std::span (octaves).first (length);
+    std::fill (run.begin(), run.end(), note.semitones);
+    pitchSum.addTo (run);
+    envelope.addTo (run, sweep);
+
+    for (auto& value : run)
+        value = toOctaves (value);
+
+    return { length, [&] (size_t i) { return PowerOfTwo::of (octaves[i]) * recordedRate; } };
 }
 
 void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& controls)
@@ -151,16 +162,29 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
     if (! filter.isOn())
         return;
 
-    const auto toCoefficients =
-        [row = note.filter, &tuning = controls.tuning] (double shift, double envelope, double resonance)
-    {
-        return tuning.coefficientsFor (row.cutoff + shift + maxCutoff * row.envAmount * envelope,
-                                       row.resonance + resonance);
-    };
+    const auto length = frames.size();
+    const auto& row = note.filter;
+    const auto levels = levelsOf (filterEnvelope, row.envAmount, length);
+    const auto& resonanceSum = controls.sums[Slot::resonance];
 
-    filter.process (frames, combine (frames.size(), toCoefficients, controls.cutoffShift,
-                                     levelsOf (filterEnvelope, note.filter.envAmount, frames.size()),
-                                     controls.sums[Slot::resonance]));
+    if (controls.cutoffShift.isSteady() && levels.isSteady() && resonanceSum.isSteady())
+        return filter.process (frames, controls.tuning.coefficientsFor (row.cutoff + controls.cutoffShift[0]
+                                                                            + maxCutoff * row.envAmount * levels[0],
+                                                                        row.resonance + resonanceSum[0]));
+
+    // The sums first, each a loop of its own, so that the one that turns them into coefficients does nothing else.
+    std::array<double, maxRunLength> cutoffs, resonances;
+    const auto cutoffRun = std::span (cutoffs).first (length), resonanceRun = std::span (resonances).first (length);
+    std::fill (cutoffRun.begin(), cutoffRun.end(), row.cutoff);
+    std::fill (resonanceRun.begin(), resonanceRun.end(), row.resonance);
+    controls.cutoffShift.addTo (cutoffRun);
+    levels.addTo (cutoffRun, maxCutoff * row.envAmount);
+    resonanceSum.addTo (resonanceRun);
+
+    std::array<StateVariableFilter::Coefficients, maxRunLength> coefficients;
+    controls.tuning.coefficientsFor (cutoffRun, resonanceRun, std::span (coefficients).first (length));
+    filter.process (frames,
+                    Signal<StateVariableFilter::Coefficients> (length, [&] (size_t i) { return coefficients[i]; }));
 }
 
 void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
@@ -174,7 +198,20 @@ void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
     const auto gains = combine (frames.size(), toGains, panSum);
     const auto levels = amplitudeEnvelope->advance (frames.size());
 
-    for (size_t i = 0; i < frames.size(); ++i)
-        frames[i] = frames[i] * (gains[i] * (float) levels[i]);
+    // One loop for each case, so that none asks at every sample which signals move.
+    const auto apply = [frames] (auto&& gainAt, auto&& levelAt)
+    {
+        for (size_t i = 0; i < frames.size(); ++i)
+            frames[i] = frames[i] * (gainAt (i) * (float) levelAt (i));
+    };
+    const auto steadyGain = [gain = gains[0]] (size_t) { return gain; };
+    const auto movingGain = [&gains] (size_t i) { return gains[i]; };
+    const auto steadyLevel = [level = levels[0]] (size_t) { return level; };
+    const auto movingLevel = [&levels] (size_t i) { return levels[i]; };
+
+    if (gains.isSteady())
+        levels.isSteady() ? apply (steadyGain, steadyLevel) : apply (steadyGain, movingLevel);
+    else
+        levels.isSteady() ? apply (movingGain, steadyLevel) : apply (movingGain, movingLevel);
 }
 } // namespace zv

@@ -72,18 +72,31 @@ public:
     {
         const auto lowest = std::max (stretch.getStart(), 1.0), end = std::min (stretch.getEnd(), (double) lastFrame);
 
-        for (; index < frames.size() && position >= lowest && position < end; ++index)
-        {
-            frames[index] = interpolate (position, (int) position + direction);
-            position += direction * rates[index];
-        }
+        if (rates.isSteady())
+            return readWithin (lowest, end, frames, index, [step = direction * rates[0]] (size_t) { return step; });
 
-        return index;
+        return readWithin (lowest, end, frames, index, [this, &rates] (size_t i) { return direction * rates[i]; });
     }
 
     double position = 0.0; // in frames; a place outside the sample reads the nearest frame
 
 private:
+    /** The loop of readWhileWithin, with the step from each frame to the next given by stepAt (index). */
+    template <typename StepAt>
+    size_t readWithin (double lowest, double end, std::span<Frame> frames, size_t index, StepAt&& stepAt)
+    {
+        auto place = position; // a local, so that it can stay in a register
+
+        for (; index < frames.size() && place >= lowest && place < end; ++index)
+        {
+            frames[index] = interpolate (place, (int) place + direction);
+            place += stepAt (index);
+        }
+
+        position = place;
+        return index;
+    }
+
     /** Interpolates towards the next frame in the direction of play. Backwards that adds a faint grain, which is part
         of the sound of stored songs.
     */
