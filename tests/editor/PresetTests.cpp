@@ -182,10 +182,11 @@ TEST_F (Presets, ReplacingAPresetIsAskedOnceAndInTheEditorsOwnDialog)
 
         if (typed.isNotEmpty())
         {
-            // As a user would, types once the field shows that it has the keyboard.
+            // As a user would, types once the dialog's window and then its field show that they have the keyboard.
             auto& field = test::find<juce::TextEditor> (box);
+            EXPECT_TRUE (waitUntil ([&] { return box.getPeer() != nullptr && box.getPeer()->isFocused(); }));
             click (field);
-            EXPECT_TRUE (waitUntil ([&] { return field.hasKeyboardFocus (false); }));
+            EXPECT_TRUE (waitUntil ([&] { return field.hasKeyboardFocus (false) && box.getPeer()->isFocused(); }));
             pressKey ('A', mods::ctrl);
             typeText (typed);
             EXPECT_EQ (field.getText(), typed);
