@@ -1,4 +1,5 @@
 #include "modules/LockingVst3Host.h"
+#include "modules/Vst3HostParts.h"
 
 #include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/base/ipluginbase.h>
@@ -17,69 +18,9 @@ namespace zv::test
 namespace
 {
 using namespace Steinberg;
-
-template <typename Interface>
-struct Unowned : Interface
-{
-    tresult PLUGIN_API queryInterface (const TUID, void** object) override
-    {
-        *object = nullptr;
-        return kNoInterface;
-    }
-
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
-};
-
-struct ReadStream final : Unowned<IBStream>
-{
-    explicit ReadStream (const juce::MemoryBlock& data) : bytes (data) {}
-
-    tresult PLUGIN_API read (void* buffer, int32 size, int32* numRead) override
-    {
-        const auto count = std::min ((size_t) std::max (size, 0), bytes.getSize() - position);
-        std::memcpy (buffer, bytes.begin() + position, count);
-        position += count;
-
-        if (numRead != nullptr)
-            *numRead = (int32) count;
-
-        return kResultOk;
-    }
-
-    tresult PLUGIN_API write (void*, int32, int32*) override { return kNotImplemented; }
-
-    tresult PLUGIN_API seek (int64 offset, int32 mode, int64* result) override
-    {
-        const auto origin = mode == kIBSeekSet ? 0 : mode == kIBSeekCur ? (int64) position : (int64) bytes.getSize();
-        position = (size_t) juce::jlimit ((int64) 0, (int64) bytes.getSize(), origin + offset);
-
-        if (result != nullptr)
-            *result = (int64) position;
-
-        return kResultOk;
-    }
-
-    tresult PLUGIN_API tell (int64* result) override
-    {
-        *result = (int64) position;
-        return kResultOk;
-    }
-
-    const juce::MemoryBlock& bytes;
-    size_t position = 0;
-};
-
-template <typename Function>
-Function find (void* library, const char* name)
-{
-    const auto function = reinterpret_cast<Function> (dlsym (library, name));
-
-    if (function == nullptr)
-        throw std::runtime_error (std::string ("the module lacks ") + name);
-
-    return function;
-}
+using vst3::find;
+using vst3::ReadStream;
+using vst3::Unowned;
 
 /** Takes the host's lock for every call, as a host does that changes its routing on a restart. */
 struct LockingHandler final : Unowned<Vst::IComponentHandler>
