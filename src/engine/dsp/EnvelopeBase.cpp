@@ -45,12 +45,11 @@ Signal<> EnvelopeBase::advance (size_t length)
         if (slope == 0.0)
             return stageStartLevel;
 
-        // A loop of its own over a whole number, which the compiler packs, and then a copy. The levels are never NaN,
-        // so the plain minimum and maximum hold them as limit would, in one instruction each.
+        // A loop of its own over a whole number, which the compiler packs, and then a copy.
         std::array<double, maxRunLength> levels;
 
         for (int i = 0; i < (int) length; ++i)
-            levels[(size_t) i] = std::min (std::max (stageStartLevel + (before + i) * slope, 0.0), 1.0);
+            levels[(size_t) i] = limit (stageStartLevel + (before + i) * slope, 0.0, 1.0);
 
         return { length, [&levels] (size_t i) { return levels[i]; } };
     }

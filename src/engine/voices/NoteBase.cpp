@@ -1,5 +1,6 @@
 #include "engine/voices/NoteBase.h"
 
+#include "engine/dsp/FadeOut.h"
 #include "engine/dsp/PowerOfTwo.h"
 #include "model/Units.h"
 
@@ -87,8 +88,7 @@ void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
         for (auto& frame : frames.first (numHeard))
         {
             chokeSamplesLeft = std::max (chokeSamplesLeft - 1, 0);
-            const auto phase = juce::MathConstants<double>::pi * chokeSamplesLeft / chokeSamples;
-            frame = frame * (float) (0.5 - 0.5 * std::cos (phase));
+            frame = frame * fadeOutGain (chokeSamplesLeft, chokeSamples);
         }
 
         if (chokeSamplesLeft == 0)

@@ -1,5 +1,7 @@
 #include "engine/voices/StretchNote.h"
 
+#include "engine/dsp/FadeOut.h"
+
 #include <cmath>
 
 namespace zv
@@ -122,7 +124,7 @@ size_t StretchNote::readSample (std::span<Frame> frames, const Signal<>& rates)
     return numRead;
 }
 
-/** Along half a cosine, which sets out and lands without a bend that would click. */
+/** Fades the frames read since the one-shot ran out of its marked part. */
 void StretchNote::fadeOut (std::span<Frame> frames, bool wasFading, int samplesLeftBefore) const
 {
     if (! wasFading && ! fadeBegan)
@@ -134,8 +136,7 @@ void StretchNote::fadeOut (std::span<Frame> frames, bool wasFading, int samplesL
     {
         // How much of the fade is left at this frame: all of it at the frame where it begins.
         const auto left = wasFading ? samplesLeftBefore - 1 - (int) i : fadeSamples - (int) (i - first);
-        const auto phase = juce::MathConstants<double>::pi * left / fadeSamples;
-        frames[i] = frames[i] * (float) (0.5 - 0.5 * std::cos (phase));
+        frames[i] = frames[i] * fadeOutGain (left, fadeSamples);
     }
 }
 } // namespace zv
