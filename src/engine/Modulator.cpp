@@ -83,18 +83,18 @@ void Modulator::findRoutedSlots()
     runSums.clear();
 
     for (const auto slot : everySampleSlots)
-        if (hasRoutes (slot))
+        if (isRouted (slot))
             routedSlots.add (slot);
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
     {
         const LfoSlots slots (lfo);
-        const auto isRouted = hasRoutes (slots.speed) || hasRoutes (slots.amount) || hasRoutes (slots.slew);
+        const auto isSteered = isRouted (slots.speed) || isRouted (slots.amount) || isRouted (slots.slew);
 
-        if (isRouted)
+        if (isSteered)
             routedLfos.add (lfo);
 
-        (isRouted || table.current().hasRoutesFrom (sourceOf (lfo)) ? liveLfos : unheardLfos).add (lfo);
+        (isSteered || table.current().hasRoutesFrom (sourceOf (lfo)) ? liveLfos : unheardLfos).add (lfo);
     }
 }
 

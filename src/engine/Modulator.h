@@ -60,7 +60,7 @@ public:
     double sum (Slot) const;
 
     /** Whether any route leads to that quantity. */
-    bool isRouted (Slot slot) const { return hasRoutes (slot); }
+    bool isRouted (Slot slot) const { return ! table.current().routesTo (slot).empty(); }
 
     /** The sums that act at every sample, as recorded for the run so far. */
     const SlotSignals& getRunSums() const { return runSums; }
@@ -82,7 +82,6 @@ private:
     static constexpr int shortestExactSkipSamples = 8 * (int) maxRunLength;
 
     double& valueOf (SourceChoice source) { return sources[(size_t) source]; }
-    bool hasRoutes (Slot slot) const { return ! table.current().routesTo (slot).empty(); }
 
     void glide (juce::SmoothedValue<float>&, float target) const;
     void tickLiveLfos (int numSamples);
