@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -31,6 +32,38 @@ double leadingInteger (const juce::String& token)
     return bounded ((double) std::strtoll (token.toRawUTF8(), nullptr, 10));
 }
 
+/** Whether a number that a double cannot hold is so small that it is zero, rather than too large: whether its first
+    digit that is not 0 stands after the point, once the exponent has moved it.
+*/
+bool isBelowOne (std::string_view number)
+{
+    const auto exponentAt = std::min (number.find_first_of ("eE"), number.size());
+    const auto mantissa = number.substr (0, exponentAt);
+    const auto firstDigit = mantissa.find_first_not_of ("0.");
+
+    if (firstDigit == mantissa.npos)
+        return true;
+
+    const auto point = std::min (mantissa.find ('.'), mantissa.size());
+
+    // In powers of ten: the digits before the point, or as many below 0 as there are zeros after it. Any exponent
+    // that could matter is far shorter than the nine digits that are counted.
+    auto magnitude = firstDigit < point ? (std::int64_t) (point - firstDigit) : -(std::int64_t) (firstDigit - point);
+    auto exponent = number.substr (std::min (exponentAt + 1, number.size()));
+    const auto isNegative = exponent.starts_with ('-');
+
+    if (exponent.starts_with ('-') || exponent.starts_with ('+'))
+        exponent.remove_prefix (1);
+
+    std::int64_t shift = 0;
+
+    for (const auto digit : exponent.substr (0, std::min (exponent.find_first_not_of ("0123456789"), exponent.size())))
+        shift = std::min<std::int64_t> (shift * 10 + (digit - '0'), 1'000'000'000);
+
+    magnitude += isNegative ? -shift : shift;
+    return magnitude <= 0;
+}
+
 /** The framework's reader of decimals adds up the digits of an exponent in an int, which a long one overflows. This
     one reads the same numbers: a sign, digits with a point, and an exponent, after leading spaces.
 */
@@ -50,14 +83,7 @@ double leadingDecimal (const juce::String& token)
     const auto [end, error] = std::from_chars (text.data(), text.data() + text.size(), value);
 
     if (error == std::errc::result_out_of_range)
-    {
-        // Too large, or so small that it is zero.
-        const auto number = text.substr (0, (size_t) (end - text.data()));
-        const auto exponent = number.find_first_of ("eE");
-        const auto isTiny = (exponent != number.npos && number.substr (exponent + 1).starts_with ('-'))
-                            || number.find_first_not_of ("0.") >= std::min (exponent, number.size());
-        value = isTiny ? 0.0 : largestMagnitude;
-    }
+        value = isBelowOne (text.substr (0, (size_t) (end - text.data()))) ? 0.0 : largestMagnitude;
     else if (error != std::errc())
     {
         value = 0.0;

@@ -40,14 +40,33 @@ TEST (SkinLayout, ReadsEveryKindOfLine)
 
 TEST (SkinLayout, ReadsTheLeadingDecimalNumberOfAToken)
 {
+    // Beyond what a double holds, written out digit by digit.
+    const auto tinyWithoutExponent = "0." + std::string (400, '0') + "1";
+    const auto hugeWithoutExponent = "1" + std::string (400, '0');
+
     const struct
     {
         const char* token;
         double value;
     } cases[] {
-        { "2.5e2px", 250.0 },      { "+7", 7.0 },        { ".5", 0.5 },     { "1e", 1.0 },           { "1.5.5", 1.5 },
-        { "-0.125", -0.125 },      { "x", 0.0 },         { "inf", 0.0 },    { "nan", 0.0 },          { "-", 0.0 },
-        { "1e3082222222", 1.0e6 }, { "-1e400", -1.0e6 }, { "1e-400", 0.0 }, { "0.0000e99999", 0.0 },
+        { "2.5e2px", 250.0 },
+        { "+7", 7.0 },
+        { ".5", 0.5 },
+        { "1e", 1.0 },
+        { "1.5.5", 1.5 },
+        { "-0.125", -0.125 },
+        { "x", 0.0 },
+        { "inf", 0.0 },
+        { "nan", 0.0 },
+        { "-", 0.0 },
+        { "1e3082222222", 1.0e6 },
+        { "-1e400", -1.0e6 },
+        { "1e-400", 0.0 },
+        { "0.0000e99999", 0.0 },
+        { tinyWithoutExponent.c_str(), 0.0 },
+        { hugeWithoutExponent.c_str(), 1.0e6 },
+        { "0.001e400", 1.0e6 },
+        { "1000e-400", 0.0 },
     };
 
     for (const auto& [token, value] : cases)
