@@ -51,8 +51,14 @@ abi::ProcessStatus Renderer::process (const abi::Process& call)
     numRendered = 0;
 
     parameters.sendEdits (*call.outEvents);
-    catchUp (call);
+
+    // Where the host says nothing of the song's position, it has moved on as far as the time missed, if it plays.
+    const auto missed = samplesMissedAsleep (call);
+    playHead.advance (missed);
     playHead.follow (call.transport);
+
+    if (missed > 0)
+        processor.passRest (missed);
 
     forEachCoreEvent (
         *call.inEvents, [&] (const abi::EventHeader& event)
@@ -68,23 +74,15 @@ abi::ProcessStatus Renderer::process (const abi::Process& call)
 /** A host may stop calling while the instrument sleeps. The time that passed meanwhile moves the LFOs, glides and
     clocks on, so that what follows sounds as it would had every block been asked for.
 */
-void Renderer::catchUp (const abi::Process& call)
+std::int64_t Renderer::samplesMissedAsleep (const abi::Process& call)
 {
     const auto steadyTime = call.steadyTime;
     const auto expected = std::exchange (nextSteadyTime, steadyTime >= 0 ? steadyTime + call.framesCount : -1);
 
-    if (steadyTime < 0 || expected < 0 || steadyTime <= expected)
-        return;
+    if (steadyTime < 0 || expected < 0 || steadyTime <= expected || ! processor.getPlayer().isAtRest())
+        return 0;
 
-    const auto missed = steadyTime - expected;
-
-    if (! processor.getPlayer().isAtRest())
-        return;
-
-    // Where the host says nothing of the song's position, it has moved on as far, if it plays.
-    playHead.advance (missed);
-    playHead.follow (call.transport);
-    processor.passRest (missed);
+    return steadyTime - expected;
 }
 
 void Renderer::reset()

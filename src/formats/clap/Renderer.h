@@ -32,7 +32,7 @@ public:
     std::uint32_t getTailSamples() const;
 
 private:
-    void catchUp (const abi::Process&);
+    std::int64_t samplesMissedAsleep (const abi::Process&);
     void handle (const abi::EventHeader&, int time);
     void renderUpTo (int time);
 
