@@ -122,8 +122,9 @@ void drawPanelLabels (juce::Image& panel, const Layout& layout, int windowWidth)
         const auto font = readablePanelFont (fontHeight, shown);
         const auto textWidth = juce::GlyphArrangement::getStringWidthInt (font, text) + 2;
 
-        // A text that has grown wider than its box widens the box about its middle, where it would be centred.
-        const auto area = textWidth <= box.getWidth() ? box : box.withSizeKeepingCentre (textWidth, box.getHeight());
+        // A text that has grown wider than its box widens the box away from the side that the text keeps to.
+        const auto area =
+            textWidth <= box.getWidth() ? box : justification.appliedToRectangle (box.withWidth (textWidth), box);
 
         g.setFont (font);
         g.drawText (text, area, justification);

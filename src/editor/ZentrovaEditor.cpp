@@ -71,7 +71,10 @@ void ZentrovaEditor::setScale (float scale)
     instrument.setUIScale (scale);
 
     const auto size = getScale() (1000);
-    labelBackground();
+
+    // While the editor is being made there is no background yet, and loading the skin labels it.
+    if (backgroundImage.isValid())
+        labelBackground();
     setResizeLimits (size, size, size, 2 * size);
     setResizable (false, false);
     setSize (size, size);

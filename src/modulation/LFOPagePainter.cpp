@@ -105,10 +105,14 @@ void LFOPagePainter::drawKnobMarkers (int x, int y, bool hasCentreMark)
     drawMark (centre, pi / 4.0f);
 }
 
+juce::Point<float> LFOPagePainter::markTip (juce::Point<float> centre, float radiansFromDown) const
+{
+    return centre + juce::Point (std::sin (radiansFromDown), std::cos (radiansFromDown)) * markLength;
+}
+
 void LFOPagePainter::drawMark (juce::Point<float> centre, float radiansFromDown)
 {
-    const auto tip = centre + juce::Point (std::sin (radiansFromDown), std::cos (radiansFromDown)) * markLength;
-    g.drawLine ({ centre * floatScale, tip * floatScale }, 2.5f * floatScale);
+    g.drawLine ({ centre * floatScale, markTip (centre, radiansFromDown) * floatScale }, 2.5f * floatScale);
 }
 
 void LFOPagePainter::drawEndLabels (const char* entry, const juce::String& low, const juce::String& high)
@@ -128,10 +132,9 @@ void LFOPagePainter::drawSyncScale (juce::Point<float> centre)
     // their text is larger than the scale's.
     const auto upperEnd = [&] (float radiansFromDown, float radiansFromUp)
     {
-        const auto mark = centre + juce::Point (std::sin (radiansFromDown), std::cos (radiansFromDown)) * markLength;
-        const auto arc =
-            centre + juce::Point (std::sin (radiansFromUp), -std::cos (radiansFromUp)) * markLength * 0.955f;
-        return juce::Rectangle (mark * floatScale, arc * floatScale).expanded (2.5f * floatScale);
+        const auto arc = centre + juce::Point (std::sin (radiansFromUp), -std::cos (radiansFromUp)) * arcRadius();
+        return juce::Rectangle (markTip (centre, radiansFromDown) * floatScale, arc * floatScale)
+            .expanded (2.5f * floatScale);
     };
 
     const auto drawLabel =
@@ -173,7 +176,7 @@ void LFOPagePainter::drawDashedArc (juce::Point<float> centre, float fromRadians
 {
     constexpr auto leadInRadians = -3.8220263f;
     const auto middle = centre * floatScale;
-    const auto radius = markLength * 0.955f * floatScale;
+    const auto radius = arcRadius() * floatScale;
     const float dashes[] { 3.0f * floatScale, 3.0f * floatScale };
 
     juce::Path arc, outline;

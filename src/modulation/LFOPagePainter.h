@@ -38,6 +38,9 @@ private:
     void drawKnobScales (const Page& page);
     void drawKnobMarkers (int x, int y, bool hasCentreMark);
     void drawMark (juce::Point<float> centre, float radiansFromDown);
+    /** Where a mark ends, and the radius of the dashed arcs, unscaled. */
+    juce::Point<float> markTip (juce::Point<float> centre, float radiansFromDown) const;
+    float arcRadius() const { return markLength * 0.955f; }
     void drawEndLabels (const char* entry, const juce::String& low, const juce::String& high);
     void drawSyncScale (juce::Point<float> centre);
     void drawDashedArc (juce::Point<float> centre, float fromRadians, float toRadians);

@@ -86,6 +86,7 @@ void FilterParams::drawTypeTicks (juce::Graphics& g) const
 
     const auto fontHeight = getTypeFont().getHeight();
     const auto labels = LabelPainter (g, 1.0, colour, (double) fontHeight);
+    const auto boxWidth = std::max (0.4f * track.getWidth(), getWidestTypeName() + 2.0f);
 
     for (int type = 0; type <= lastFilterType; ++type)
     {
@@ -93,7 +94,7 @@ void FilterParams::drawTypeTicks (juce::Graphics& g) const
         const auto direction = type % 2 == 0 ? 1.0f : -1.0f;
         const auto x = juce::jmap ((float) type / lastFilterType, track.getX() + radius, track.getRight() - radius);
         const auto y = track.getCentreY();
-        const auto box = juce::Rectangle (std::max (0.4f * track.getWidth(), getWidestTypeName() + 2.0f), fontHeight)
+        const auto box = juce::Rectangle (boxWidth, fontHeight)
                              .withCentre ({ x, y + direction * (1.6f * radius + fontHeight / 2.0f) });
 
         g.setColour (colour.withAlpha (0.7f));
@@ -110,10 +111,11 @@ juce::Font FilterParams::getTypeFont() const
 
 float FilterParams::getWidestTypeName() const
 {
+    const auto font = getTypeFont();
     auto widest = 0.0f;
 
     for (const auto* name : filterTypeNames)
-        widest = std::max (widest, juce::GlyphArrangement::getStringWidth (getTypeFont(), name));
+        widest = std::max (widest, juce::GlyphArrangement::getStringWidth (font, name));
 
     return widest;
 }

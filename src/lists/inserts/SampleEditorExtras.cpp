@@ -61,16 +61,18 @@ void SampleEditorExtras::paint (juce::Graphics& g)
     g.drawImage (image.getClippedImage (image.getBounds().withHeight (sourceHeight)), getLocalBounds().toFloat());
 
     // Ending short of the arrows, however large the smallest window makes the text.
-    const auto scaled = [this] (int length) { return (int) (length * controller.getUIScale()); };
     const auto right = upButton.getX() - scaled (4);
     labels.drawIn ("Sample", { 0, scaled (34), right, scaled (30) }, juce::Justification::topRight);
     labels.drawIn ("Select", { 0, scaled (50), right, scaled (30) }, juce::Justification::topRight);
 }
 
+int SampleEditorExtras::scaled (int length) const
+{
+    return (int) (length * controller.getUIScale());
+}
+
 void SampleEditorExtras::resized()
 {
-    const auto scaled = [this] (int length) { return (int) (length * controller.getUIScale()); };
-
     for (auto* panel : panels)
         panel->setBounds (getLocalBounds());
 

@@ -27,6 +27,9 @@ public:
     void resized() override;
 
 private:
+    /** A length of the medium window at the window's scale. */
+    int scaled (int length) const;
+
     Controller& controller;
     const std::shared_ptr<hwk::LayoutHelperWrapper> layout = hwk::LayoutHelperWrapper::getInstance();
     const std::shared_ptr<SkinImages> skinImages = SkinImages::getInstance();
