@@ -254,16 +254,21 @@ bool ZentrovaAudioProcessor::loadPreset (const juce::String& xmlText, bool clear
 void ZentrovaAudioProcessor::setMacroName (int index, const juce::String& name)
 {
     macroNames.at ((size_t) index).set (name);
-    editReporter.noteEdit();
-    controller.getUndo().noteChange();
+    noteAttributeEdit();
 }
 
 void ZentrovaAudioProcessor::setEditPlate (bool shouldEditPlate)
 {
     editPlate = shouldEditPlate;
+    noteAttributeEdit();
+    sendChangeMessage();
+}
+
+/** The processor's own attributes lie in no tree that the host's edit report or the history watch. */
+void ZentrovaAudioProcessor::noteAttributeEdit()
+{
     editReporter.noteEdit();
     controller.getUndo().noteChange();
-    sendChangeMessage();
 }
 
 void ZentrovaAudioProcessor::applySkin (const juce::String& name)

@@ -122,6 +122,8 @@ public:
     bool updateCheckStarted = false;
 
 private:
+    void noteAttributeEdit();
+
     void handleAsyncUpdate() override { applySkin (skinName); }
     zv::OpenEditor* getOpenEditor() const;
     void restoreMacroNames (const juce::XmlElement& state, const juce::String& nameWhenAbsent);

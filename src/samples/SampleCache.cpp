@@ -70,16 +70,19 @@ void runLoader (const std::shared_ptr<Queue>& queue)
         juce::AudioFormatManager formats;
         formats.registerBasicFormats();
 
+        {
+            const std::scoped_lock lock (queue->mutex);
+
+            if (queue->extraFormat != nullptr)
+                formats.registerFormat (queue->extraFormat.release(), false);
+        }
+
         for (;;)
         {
             std::unique_ptr<AudioLoader> request;
 
             {
                 std::unique_lock lock (queue->mutex);
-
-                if (queue->extraFormat != nullptr)
-                    formats.registerFormat (queue->extraFormat.release(), false);
-
                 queue->wake.wait (lock, [&] { return queue->shouldStop || ! queue->requests.empty(); });
 
                 if (queue->shouldStop)
