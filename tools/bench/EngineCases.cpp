@@ -152,8 +152,16 @@ Results measureNoteStarts (const juce::File& module)
 {
     Results results;
 
-    for (const auto& [name, type] :
-         { std::pair ("delay", InsertType::delay), { "reverb", InsertType::reverb }, { "phaser", InsertType::phaser } })
+    struct InsertCase
+    {
+        const char* name;
+        InsertType type;
+        double target;
+    };
+
+    for (const auto& [name, type, target] : { InsertCase { "delay", InsertType::delay, 0.25 },
+                                              { "reverb", InsertType::reverb, 0.08 },
+                                              { "phaser", InsertType::phaser, 0.25 } })
     {
         Performance performance (module, steppingSong (4, attribute ("insert_type", (int) type)), { test::noteOn() });
         const auto slowest = shareOfSlowestBlocks (performance);
@@ -161,7 +169,7 @@ Results measureNoteStarts (const juce::File& module)
         results.push_back ({ "a step every 1/64 with a " + juce::String (name) + " insert: 99.9 % of blocks take under",
                              juce::String (100.0 * slowest, 1) + " % of their duration ("
                                  + juce::String (performance.countVoices()) + " sounding)",
-                             "25 %", slowest < 0.25 });
+                             juce::String (100.0 * target, 0) + " %", slowest < target });
     }
 
     return results;
