@@ -58,6 +58,7 @@ private:
     double level() const;
     void enter (size_t newStage);
     void leaveFinishedStages();
+    static void fillRamp (std::span<double> levels, double startLevel, double firstIndex, double slope);
 
     std::array<Segment, done + 1> segments { { {}, {}, {}, {}, {}, { endless, 0.0 } } };
     size_t stage = done, elapsed = 0;

@@ -189,29 +189,37 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
 
 void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
 {
-    const auto toGains = [gain = (float) note.gain, pan = note.pan] (double routedPan)
-    {
-        const auto balance = (float) limit (pan + routedPan, -1.0, 1.0);
-        return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * gain;
-    };
+    const auto length = frames.size();
+    const auto toGains = [gain = (float) note.gain] (float balance)
+    { return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * gain; };
+    const auto toBalance = [pan = note.pan] (double routedPan) { return (float) limit (pan + routedPan, -1.0, 1.0); };
 
-    const auto gains = combine (frames.size(), toGains, panSum);
-    const auto levels = amplitudeEnvelope->advance (frames.size());
+    // The levels as floats first, in a loop of their own, so that the one over the frames only multiplies.
+    std::array<float, maxRunLength> levelStorage;
+    const auto levels = std::span (levelStorage).first (length);
 
-    // One loop for each case, so that none asks at every sample which signals move.
-    const auto apply = [frames] (auto&& gainAt, auto&& levelAt)
-    {
-        for (size_t i = 0; i < frames.size(); ++i)
-            frames[i] = frames[i] * (gainAt (i) * (float) levelAt (i));
-    };
-    const auto steadyGain = [gain = gains[0]] (size_t) { return gain; };
-    const auto movingGain = [&gains] (size_t i) { return gains[i]; };
-    const auto steadyLevel = [level = levels[0]] (size_t) { return level; };
-    const auto movingLevel = [&levels] (size_t i) { return levels[i]; };
-
-    if (gains.isSteady())
-        levels.isSteady() ? apply (steadyGain, steadyLevel) : apply (steadyGain, movingLevel);
+    if (const auto amplitude = amplitudeEnvelope->advance (length); amplitude.isSteady())
+        std::fill (levels.begin(), levels.end(), (float) amplitude[0]);
     else
-        levels.isSteady() ? apply (movingGain, steadyLevel) : apply (movingGain, movingLevel);
+        std::transform (amplitude.movingValues (length).begin(), amplitude.movingValues (length).end(), levels.begin(),
+                        [] (double level) { return (float) level; });
+
+    if (panSum.isSteady())
+    {
+        const auto gains = toGains (toBalance (panSum[0]));
+
+        for (size_t i = 0; i < length; ++i)
+            frames[i] = frames[i] * (gains * levels[i]);
+
+        return;
+    }
+
+    std::array<float, maxRunLength> balanceStorage;
+    const auto balances = std::span (balanceStorage).first (length);
+    std::transform (panSum.movingValues (length).begin(), panSum.movingValues (length).end(), balances.begin(),
+                    toBalance);
+
+    for (size_t i = 0; i < length; ++i)
+        frames[i] = frames[i] * (toGains (balances[i]) * levels[i]);
 }
 } // namespace zv
