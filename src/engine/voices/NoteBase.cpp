@@ -111,7 +111,6 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
 
     applyFilter (frames, controls);
     applyGain (frames, controls.sums[Slot::pan]);
-    clipper.process (frames);
     std::fill (run.begin() + (std::ptrdiff_t) frames.size(), run.end(), Frame {});
 
     // At the end of its sample the voice is silent, but it sounds until its release has run out.
@@ -193,25 +192,19 @@ void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
     const auto toGains = [gain = (float) note.gain] (float balance)
     { return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * gain; };
     const auto toBalance = [pan = note.pan] (double routedPan) { return (float) limit (pan + routedPan, -1.0, 1.0); };
+    const auto levels = amplitudeEnvelope->advance (length);
 
-    // The levels as floats first, in a loop of their own, so that the one over the frames only multiplies.
-    std::array<float, maxRunLength> levelStorage;
-    const auto levels = std::span (levelStorage).first (length);
-
-    if (const auto amplitude = amplitudeEnvelope->advance (length); amplitude.isSteady())
-        std::fill (levels.begin(), levels.end(), (float) amplitude[0]);
-    else
-        std::transform (amplitude.movingValues (length).begin(), amplitude.movingValues (length).end(), levels.begin(),
-                        [] (double level) { return (float) level; });
-
+    // The clipper applies the gains in its own pass, in one packed loop for each case, so that none asks at every
+    // sample which signals move.
     if (panSum.isSteady())
     {
         const auto gains = toGains (toBalance (panSum[0]));
 
-        for (size_t i = 0; i < length; ++i)
-            frames[i] = frames[i] * (gains * levels[i]);
+        if (levels.isSteady())
+            return clipper.process (frames, [gains = gains * (float) levels[0]] (size_t) { return gains; });
 
-        return;
+        return clipper.process (frames, [gains, moving = levels.movingValues (length)] (size_t i)
+                                { return gains * (float) moving[i]; });
     }
 
     std::array<float, maxRunLength> balanceStorage;
@@ -219,7 +212,11 @@ void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
     std::transform (panSum.movingValues (length).begin(), panSum.movingValues (length).end(), balances.begin(),
                     toBalance);
 
-    for (size_t i = 0; i < length; ++i)
-        frames[i] = frames[i] * (toGains (balances[i]) * levels[i]);
+    if (levels.isSteady())
+        return clipper.process (frames,
+                                [&, level = (float) levels[0]] (size_t i) { return toGains (balances[i]) * level; });
+
+    clipper.process (frames, [&, moving = levels.movingValues (length)] (size_t i)
+                     { return toGains (balances[i]) * (float) moving[i]; });
 }
 } // namespace zv
