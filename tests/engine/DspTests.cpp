@@ -62,6 +62,54 @@ TEST (Envelope, FixedLengthSpendsExactlyTheNoteInItsStages)
         EXPECT_NEAR (levels[sample], level, 1e-9) << sample;
 }
 
+TEST (Envelope, RunsOfAnyLengthHearWhatSingleSamplesHear)
+{
+    // Stage lengths whose steps do not add up exactly, so that the rounding of the ramps is put to the test too.
+    const EnvelopeValues shapes[] { { 0.003, 0.0, 0.007, 0.3, 0.011, true },
+                                    { 0.0, 0.013, 0.17, 0.7, 0.3, true },
+                                    { 0.07, 0.0, 0.001, 0.0, 0.001, true },
+                                    { 0.0031, 0.0, 0.0093, 0.7, 0.0171, false } };
+
+    // 900 samples, a release, and 300 more, in runs of those lengths over and over.
+    const auto render = [] (const EnvelopeValues& shape, std::vector<size_t> runLengths)
+    {
+        StepEnvelope envelope;
+        envelope.start (shape, 1000, 1000.0);
+        std::vector<double> levels;
+        size_t next = 0;
+
+        for (const size_t until : { 900, 1200 })
+        {
+            while (levels.size() < until)
+            {
+                const auto length = std::min (runLengths[next++ % runLengths.size()], until - levels.size());
+                const auto run = envelope->advance (length);
+
+                for (size_t i = 0; i < length; ++i)
+                    levels.push_back (run[i]);
+            }
+
+            envelope->release();
+        }
+
+        return levels;
+    };
+
+    for (const auto& shape : shapes)
+    {
+        const auto one = render (shape, { 1 });
+        const auto some = render (shape, { 128, 37, 5, 128, 2 });
+
+        ASSERT_EQ (one.size(), some.size());
+
+        for (size_t i = 0; i < one.size(); ++i)
+        {
+            ASSERT_EQ (one[i], some[i]) << "at " << i << ", sustain " << shape.sustain;
+            ASSERT_TRUE (one[i] >= 0.0 && one[i] <= 1.0) << one[i] << " at " << i;
+        }
+    }
+}
+
 TEST (Envelope, StagesThatOverfillTheNoteShrinkAlike)
 {
     StepEnvelope envelope;
