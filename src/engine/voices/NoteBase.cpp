@@ -191,7 +191,9 @@ void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
     const auto length = frames.size();
     const auto toGains = [gain = (float) note.gain] (float balance)
     { return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * gain; };
-    const auto toBalance = [pan = note.pan] (double routedPan) { return (float) limit (pan + routedPan, -1.0, 1.0); };
+    // Limited as a float, which packs twice as many to an operation and gives the same: -1 and 1 are floats too.
+    const auto toBalance = [pan = note.pan] (double routedPan)
+    { return limit ((float) (pan + routedPan), -1.0f, 1.0f); };
     const auto levels = amplitudeEnvelope->advance (length);
 
     // The clipper applies the gains in its own pass, in one packed loop for each case, so that none asks at every
