@@ -3,6 +3,7 @@
 #include "engine/dsp/ModLadderFilter.h"
 #include "engine/dsp/PlateReverb.h"
 #include "engine/dsp/PowerOfTwo.h"
+#include "engine/dsp/PowerRamp.h"
 #include "engine/dsp/SafetyLimiter.h"
 #include "engine/dsp/SoftClipper.h"
 #include "engine/dsp/StepEnvelope.h"
@@ -178,6 +179,46 @@ TEST (PowerOfTwo, IsExactAtWholeOctavesAndWithinTwoUnitsInTheLastPlaceBetween)
             ASSERT_LE (std::abs (PowerOfTwo::of (x) - exact), 2.0 * std::numeric_limits<double>::epsilon() * exact)
                 << x;
         }
+}
+
+TEST (PowerRamp, FollowsTheExactPowerAlongALineAndGivesTheSameValueHoweverTheSamplesAreCut)
+{
+    // A pitch envelope's release over 1.2 octaves and a second, falling on a note 5 octaves down, from a sample of
+    // the line that is no multiple of 16.
+    constexpr double start = -5.0, slope = 1.2 / 48000.0;
+    constexpr size_t first = 12345, length = 1000;
+
+    const auto fill = [&] (std::initializer_list<size_t> cuts)
+    {
+        PowerRamp ramp;
+        std::vector<double> values (length);
+        size_t done = 0;
+
+        for (const auto cut : cuts)
+        {
+            ramp.follow (start, slope);
+            ramp.fill (std::span (values).subspan (done, cut - done), first + done, 3.0);
+            done = cut;
+        }
+
+        return values;
+    };
+
+    const auto whole = fill ({ length });
+    EXPECT_EQ (fill ({ 1, 17, 18, 500, 999, length }), whole);
+
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto exact = 3.0 * std::exp2 (start + (double) (first + i) * slope);
+        ASSERT_NEAR (whole[i], exact, 8.0 * std::numeric_limits<double>::epsilon() * exact) << i;
+    }
+
+    // A line that stands still gives 2 to its start, as a steady rate does.
+    PowerRamp still;
+    still.follow (0.25, 0.0);
+    std::vector<double> values (40);
+    still.fill (values, 7, 2.0);
+    EXPECT_EQ (values, std::vector<double> (40, 2.0 * PowerOfTwo::of (0.25)));
 }
 
 TEST (FilterTuning, CoefficientsAreWithinATenThousandthOfTheFormula)

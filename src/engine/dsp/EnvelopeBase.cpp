@@ -45,21 +45,14 @@ Signal<> EnvelopeBase::advance (size_t length)
 
     // Each stage's part of the run is a straight line, worked out at each sample from the stage's start so that the
     // level does not depend on where runs begin, in a loop that the compiler packs.
-    return Signal<>::filledBy (length,
-                               [this] (std::span<double> levels)
-                               {
-                                   for (size_t filled = 0; filled < levels.size();)
-                                   {
-                                       leaveFinishedStages();
-
-                                       const auto [stageLength, slope] = segments[stage];
-                                       const auto part = std::min (levels.size() - filled, stageLength - elapsed);
-                                       fillRamp (levels.subspan (filled, part), stageStartLevel, (double) elapsed,
-                                                 slope);
-                                       elapsed += part;
-                                       filled += part;
-                                   }
-                               });
+    return Signal<>::filledBy (
+        length,
+        [this, length] (std::span<double> levels)
+        {
+            advanceInPieces (
+                length, [levels] (size_t offset, size_t count, double startLevel, size_t firstElapsed, double slope)
+                { fillRamp (levels.subspan (offset, count), startLevel, (double) firstElapsed, slope); });
+        });
 }
 
 void EnvelopeBase::fillRamp (std::span<double> levels, double startLevel, double firstIndex, double slope)

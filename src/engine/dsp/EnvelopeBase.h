@@ -3,6 +3,7 @@
 #include "engine/dsp/Signal.h"
 #include "model/StepValues.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zv
@@ -18,6 +19,25 @@ public:
     /** Moves on by that many samples, and gives their levels. */
     Signal<> advance (size_t length);
 
+    /** Moves on by that many samples, as advance does, but hands over each stage's part of them as a straight line
+        instead of levels: piece (offset, count, startLevel, firstElapsed, slope) for the samples from offset on,
+        whose levels are startLevel + (firstElapsed + i) * slope for i from 0 to count - 1, held within 0..1.
+    */
+    template <typename Piece>
+    void advanceInPieces (size_t length, Piece&& piece)
+    {
+        for (size_t done = 0; done < length;)
+        {
+            leaveFinishedStages();
+
+            const auto [stageLength, slope] = segments[stage];
+            const auto part = std::min (length - done, stageLength - elapsed);
+            piece (done, part, stageStartLevel, elapsed, slope);
+            elapsed += part;
+            done += part;
+        }
+    }
+
     /** How many more samples it takes to be done, the one that finds it so included, but at most the given number. */
     size_t samplesUntilDone (size_t atMost) const;
 
@@ -25,6 +45,9 @@ public:
     void release();
 
     bool isDone() const { return stage == done; }
+
+    /** The most pieces that advanceInPieces hands over for one run. */
+    static constexpr size_t numStages = 6;
 
 protected:
     enum class Sustain
@@ -46,6 +69,8 @@ private:
         releasing,
         done
     };
+
+    static_assert (numStages == done + 1);
 
     struct Segment
     {

@@ -11,7 +11,7 @@ namespace zv
 namespace
 {
 constexpr double pitchEnvelopeSemitones = 36.0;
-constexpr double maxOctaves = 32.0; // only there to keep the rate finite
+constexpr double maxOctaves = 16.0; // the note's own and the routes' each, only there to keep the rate finite
 
 /** An envelope that is turned down to nothing need not run, and leaves what it would move standing still. */
 Signal<> levelsOf (StepEnvelope& envelope, double amount, size_t length)
@@ -47,6 +47,8 @@ void NoteBase::start (const Note& newNote)
     filter.setType (note.filter.type);
 
     recordedRate = note.audio->getSampleRate() / sampleRate;
+    noteOctaves = limit (note.semitones / 12.0, -maxOctaves, maxOctaves);
+    sweepOctaves = limit (pitchEnvelopeSemitones * note.pitch.envAmount / 12.0, -maxOctaves, maxOctaves);
     playhead = { *note.audio, note.range.position, note.range.isReverse() };
     isPlaying = true;
     beginRange (note.range);
@@ -107,7 +109,7 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     auto frames = run.first (isPlaying ? amplitudeEnvelope->samplesUntilDone (run.size()) : 0);
 
     if (! frames.empty())
-        frames = frames.first (readSample (frames, nextRates (frames.size(), controls.sums[Slot::pitch])));
+        frames = frames.first (readSample (frames, nextRates (frames.size(), controls.pitchPowers)));
 
     applyFilter (frames, controls);
     applyGain (frames, controls.sums[Slot::pan]);
@@ -135,25 +137,56 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     return soundFrames;
 }
 
-Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchSum)
+double NoteBase::routedPitchPower (double semitones)
 {
-    const auto envelope = levelsOf (pitchEnvelope, note.pitch.envAmount, length);
-    const auto sweep = pitchEnvelopeSemitones * note.pitch.envAmount;
-    const auto toOctaves = [] (double semitones) { return limit (semitones / 12.0, -maxOctaves, maxOctaves); };
+    return PowerOfTwo::of (limit (semitones / 12.0, -maxOctaves, maxOctaves));
+}
 
-    if (pitchSum.isSteady() && envelope.isSteady())
-        return PowerOfTwo::of (toOctaves (note.semitones + pitchSum[0] + sweep * envelope[0])) * recordedRate;
+/** The recorded rate, times 2 to the note's own pitch and its envelope's sweep, times what the routes add (the same
+    for every voice, and so worked out once for them all). Within a stage of the envelope, the note's part moves along
+    a straight line in octaves.
+*/
+Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchPowers)
+{
+    struct Piece
+    {
+        size_t offset, count, firstElapsed;
+        double startLevel, slope;
+    };
 
-    std::array<double, maxRunLength> octaves;
-    const auto run = std::span (octaves).first (length);
-    std::fill (run.begin(), run.end(), note.semitones);
-    pitchSum.addTo (run);
-    envelope.addTo (run, sweep);
+    std::array<Piece, EnvelopeBase::numStages> pieces;
+    size_t numPieces = 0;
 
-    for (auto& value : run)
-        value = toOctaves (value);
+    if (note.pitch.envAmount == 0.0)
+        pieces[numPieces++] = { 0, length, 0, 0.0, 0.0 };
+    else
+        pitchEnvelope->advanceInPieces (
+            length, [&] (size_t offset, size_t count, double startLevel, size_t firstElapsed, double slope)
+            { pieces[numPieces++] = { offset, count, firstElapsed, startLevel, slope }; });
 
-    return { length, [&] (size_t i) { return PowerOfTwo::of (octaves[i]) * recordedRate; } };
+    const auto lineStart = [this] (const Piece& piece) { return noteOctaves + sweepOctaves * piece.startLevel; };
+
+    // 2 to a steady power is what the ramp gives at each sample of a line that stands still.
+    if (numPieces == 1 && pieces[0].slope == 0.0 && pitchPowers.isSteady())
+        return recordedRate * PowerOfTwo::of (lineStart (pieces[0])) * pitchPowers[0];
+
+    return Signal<>::filledBy (length,
+                               [&] (std::span<double> rates)
+                               {
+                                   for (const auto& piece : std::span (pieces).first (numPieces))
+                                   {
+                                       pitchRamp.follow (lineStart (piece), sweepOctaves * piece.slope);
+                                       pitchRamp.fill (rates.subspan (piece.offset, piece.count), piece.firstElapsed,
+                                                       recordedRate);
+                                   }
+
+                                   if (pitchPowers.isSteady())
+                                       for (auto& rate : rates)
+                                           rate *= pitchPowers[0];
+                                   else
+                                       for (size_t i = 0; const auto power : pitchPowers.movingValues (length))
+                                           rates[i++] *= power;
+                               });
 }
 
 void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& controls)
