@@ -45,18 +45,37 @@ Signal<> EnvelopeBase::advance (size_t length)
 
     // Each stage's part of the run is a straight line, worked out at each sample from the stage's start so that the
     // level does not depend on where runs begin, in a loop that the compiler packs.
-    return Signal<>::filledBy (
-        length,
-        [this, length] (std::span<double> levels)
-        {
-            advanceInPieces (
-                length, [levels] (size_t offset, size_t count, double startLevel, size_t firstElapsed, double slope)
-                { fillRamp (levels.subspan (offset, count), startLevel, (double) firstElapsed, slope); });
-        });
+    return Signal<>::filledBy (length,
+                               [pieces = advanceInPieces (length)] (std::span<double> levels)
+                               {
+                                   for (const auto& piece : pieces)
+                                       fillLevels (piece, levels.subspan (piece.offset, piece.count));
+                               });
 }
 
-void EnvelopeBase::fillRamp (std::span<double> levels, double startLevel, double firstIndex, double slope)
+EnvelopeBase::Pieces EnvelopeBase::advanceInPieces (size_t length)
 {
+    Pieces pieces;
+
+    for (size_t done = 0; done < length;)
+    {
+        leaveFinishedStages();
+
+        const auto [stageLength, slope] = segments[stage];
+        const auto part = std::min (length - done, stageLength - elapsed);
+        pieces.add ({ done, part, elapsed, stageStartLevel, slope });
+        elapsed += part;
+        done += part;
+    }
+
+    return pieces;
+}
+
+void EnvelopeBase::fillLevels (const Piece& piece, std::span<double> levels)
+{
+    const auto [offset, count, firstElapsed, startLevel, slope] = piece;
+    const auto firstIndex = (double) firstElapsed;
+
     for (int i = 0; i < (int) levels.size(); ++i)
         levels[(size_t) i] = startLevel + (firstIndex + i) * slope;
 

@@ -19,24 +19,40 @@ public:
     /** Moves on by that many samples, and gives their levels. */
     Signal<> advance (size_t length);
 
-    /** Moves on by that many samples, as advance does, but hands over each stage's part of them as a straight line
-        instead of levels: piece (offset, count, startLevel, firstElapsed, slope) for the samples from offset on,
-        whose levels are startLevel + (firstElapsed + i) * slope for i from 0 to count - 1, held within 0..1.
+    /** A stage's part of a run, as a straight line: the levels of samples offset to offset + count - 1 of the run
+        are startLevel + (firstElapsed + i) * slope, for i from 0 on, held within 0..1.
     */
-    template <typename Piece>
-    void advanceInPieces (size_t length, Piece&& piece)
+    struct Piece
     {
-        for (size_t done = 0; done < length;)
-        {
-            leaveFinishedStages();
+        size_t offset = 0, count = 0, firstElapsed = 0;
+        double startLevel = 0.0, slope = 0.0;
+    };
 
-            const auto [stageLength, slope] = segments[stage];
-            const auto part = std::min (length - done, stageLength - elapsed);
-            piece (done, part, stageStartLevel, elapsed, slope);
-            elapsed += part;
-            done += part;
+    /** The pieces of one run, in order: one for each stage it touches. */
+    struct Pieces
+    {
+        /** A run that stands still at that level. */
+        static Pieces still (size_t length, double level)
+        {
+            Pieces pieces;
+            pieces.add ({ 0, length, 0, level, 0.0 });
+            return pieces;
         }
-    }
+
+        void add (const Piece& piece) { items[size++] = piece; }
+        auto begin() const { return items.begin(); }
+        auto end() const { return items.begin() + (std::ptrdiff_t) size; }
+        bool isSteady() const { return size == 1 && items[0].slope == 0.0; }
+
+        std::array<Piece, 6> items;
+        size_t size = 0;
+    };
+
+    /** Moves on by that many samples, as advance does, but gives the pieces of the run instead of its levels. */
+    Pieces advanceInPieces (size_t length);
+
+    /** The levels of a piece, as many as it has, in a loop that packs. */
+    static void fillLevels (const Piece&, std::span<double> levels);
 
     /** How many more samples it takes to be done, the one that finds it so included, but at most the given number. */
     size_t samplesUntilDone (size_t atMost) const;
@@ -45,9 +61,6 @@ public:
     void release();
 
     bool isDone() const { return stage == done; }
-
-    /** The most pieces that advanceInPieces hands over for one run. */
-    static constexpr size_t numStages = 6;
 
 protected:
     enum class Sustain
@@ -70,7 +83,7 @@ private:
         done
     };
 
-    static_assert (numStages == done + 1);
+    static_assert (std::tuple_size_v<decltype (Pieces::items)> == done + 1, "a run touches each stage at most once");
 
     struct Segment
     {
@@ -83,7 +96,6 @@ private:
     double level() const;
     void enter (size_t newStage);
     void leaveFinishedStages();
-    static void fillRamp (std::span<double> levels, double startLevel, double firstIndex, double slope);
 
     std::array<Segment, done + 1> segments { { {}, {}, {}, {}, {}, { endless, 0.0 } } };
     size_t stage = done, elapsed = 0;

@@ -14,9 +14,9 @@ constexpr double pitchEnvelopeSemitones = 36.0;
 constexpr double maxOctaves = 16.0; // the note's own and the routes' each, only there to keep the rate finite
 
 /** An envelope that is turned down to nothing need not run, and leaves what it would move standing still. */
-Signal<> levelsOf (StepEnvelope& envelope, double amount, size_t length)
+EnvelopeBase::Pieces piecesOf (StepEnvelope& envelope, double amount, size_t length)
 {
-    return amount != 0.0 ? envelope->advance (length) : Signal<> (0.0);
+    return amount != 0.0 ? envelope->advanceInPieces (length) : EnvelopeBase::Pieces::still (length, 0.0);
 }
 } // namespace
 
@@ -26,6 +26,7 @@ void NoteBase::prepare (double newSampleRate)
     note = {};
     chokeSamples = 0;
     filter.reset();
+    glide.reset();
     clipper.reset();
     inserts.prepare (sampleRate);
 }
@@ -45,6 +46,7 @@ void NoteBase::start (const Note& newNote)
     pitchEnvelope.start (note.pitch, note.lengthSamples, sampleRate);
     filterEnvelope.start (note.filter, note.lengthSamples, sampleRate);
     filter.setType (note.filter.type);
+    glide.reset();
 
     recordedRate = note.audio->getSampleRate() / sampleRate;
     noteOctaves = limit (note.semitones / 12.0, -maxOctaves, maxOctaves);
@@ -148,32 +150,18 @@ double NoteBase::routedPitchPower (double semitones)
 */
 Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchPowers)
 {
-    struct Piece
-    {
-        size_t offset, count, firstElapsed;
-        double startLevel, slope;
-    };
-
-    std::array<Piece, EnvelopeBase::numStages> pieces;
-    size_t numPieces = 0;
-
-    if (note.pitch.envAmount == 0.0)
-        pieces[numPieces++] = { 0, length, 0, 0.0, 0.0 };
-    else
-        pitchEnvelope->advanceInPieces (
-            length, [&] (size_t offset, size_t count, double startLevel, size_t firstElapsed, double slope)
-            { pieces[numPieces++] = { offset, count, firstElapsed, startLevel, slope }; });
-
-    const auto lineStart = [this] (const Piece& piece) { return noteOctaves + sweepOctaves * piece.startLevel; };
+    const auto pieces = piecesOf (pitchEnvelope, note.pitch.envAmount, length);
+    const auto lineStart = [this] (const EnvelopeBase::Piece& piece)
+    { return noteOctaves + sweepOctaves * piece.startLevel; };
 
     // 2 to a steady power is what the ramp gives at each sample of a line that stands still.
-    if (numPieces == 1 && pieces[0].slope == 0.0 && pitchPowers.isSteady())
-        return recordedRate * PowerOfTwo::of (lineStart (pieces[0])) * pitchPowers[0];
+    if (pieces.isSteady() && pitchPowers.isSteady())
+        return recordedRate * PowerOfTwo::of (lineStart (pieces.items[0])) * pitchPowers[0];
 
     return Signal<>::filledBy (length,
                                [&] (std::span<double> rates)
                                {
-                                   for (const auto& piece : std::span (pieces).first (numPieces))
+                                   for (const auto& piece : pieces)
                                    {
                                        pitchRamp.follow (lineStart (piece), sweepOctaves * piece.slope);
                                        pitchRamp.fill (rates.subspan (piece.offset, piece.count), piece.firstElapsed,
@@ -196,27 +184,92 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
 
     const auto length = frames.size();
     const auto& row = note.filter;
-    const auto levels = levelsOf (filterEnvelope, row.envAmount, length);
+    const auto depth = maxCutoff * row.envAmount;
+    const auto pieces = piecesOf (filterEnvelope, row.envAmount, length);
+    const auto& shifts = controls.cutoffShift;
     const auto& resonanceSum = controls.sums[Slot::resonance];
+    const auto resonanceAt = [&] (size_t i) { return row.resonance + resonanceSum[i]; };
+    const auto lineStart = [&] (const EnvelopeBase::Piece& piece) { return row.cutoff + depth * piece.startLevel; };
 
-    if (controls.cutoffShift.isSteady() && levels.isSteady() && resonanceSum.isSteady())
-        return filter.process (frames, controls.tuning.coefficientsFor (row.cutoff + controls.cutoffShift[0]
-                                                                            + maxCutoff * row.envAmount * levels[0],
-                                                                        row.resonance + resonanceSum[0]));
+    // While the sums stand still, only the run's first sample can bring new ones.
+    const auto isSteady = shifts.isSteady() && resonanceSum.isSteady();
+    const auto isFirstExact = isSteady && glide.takeUp (shifts[0], resonanceAt (0));
 
-    // The sums first, each a loop of its own, so that the one that turns them into coefficients does nothing else.
-    std::array<double, maxRunLength> cutoffs, resonances;
-    const auto cutoffRun = std::span (cutoffs).first (length), resonanceRun = std::span (resonances).first (length);
-    std::fill (cutoffRun.begin(), cutoffRun.end(), row.cutoff);
-    std::fill (resonanceRun.begin(), resonanceRun.end(), row.resonance);
-    controls.cutoffShift.addTo (cutoffRun);
-    levels.addTo (cutoffRun, maxCutoff * row.envAmount);
-    resonanceSum.addTo (resonanceRun);
+    if (isSteady && ! isFirstExact && pieces.isSteady())
+    {
+        std::array<StateVariableFilter::Coefficients, 1> steady;
+        glide.fill (controls.tuning, lineStart (pieces.items[0]), 0.0, 0, steady);
+        return filter.process (frames, steady[0]);
+    }
 
-    std::array<StateVariableFilter::Coefficients, maxRunLength> coefficients;
-    controls.tuning.coefficientsFor (cutoffRun, resonanceRun, std::span (coefficients).first (length));
-    filter.process (frames,
-                    Signal<StateVariableFilter::Coefficients> (length, [&] (size_t i) { return coefficients[i]; }));
+    // A sample's exact cutoff: the row's, then the sums', then the envelope's at its level; the same sums in the same
+    // order in the loops below.
+    const auto firstExact = [&]
+    {
+        std::array<double, 1> level;
+        EnvelopeBase::fillLevels (pieces.items[0], level);
+        return controls.tuning.coefficientsFor (row.cutoff + shifts[0] + level[0] * depth, resonanceAt (0));
+    };
+
+    auto coefficients = Signal<StateVariableFilter::Coefficients>::filledBy (
+        length,
+        [&] (std::span<StateVariableFilter::Coefficients> values)
+        {
+            if (isSteady)
+            {
+                for (const auto& piece : pieces)
+                    glide.fill (controls.tuning, lineStart (piece), depth * piece.slope, piece.firstElapsed,
+                                values.subspan (piece.offset, piece.count));
+
+                if (isFirstExact)
+                    values[0] = firstExact();
+
+                return;
+            }
+
+            // Sums that move are worked out exactly at every sample, in loops that pack, and the glide takes over
+            // at the samples where they have not moved since the one before.
+            std::array<double, maxRunLength> shiftValues, cutoffs, resonances, levels;
+            const auto run = [length] (auto& values) { return std::span (values).first (length); };
+
+            std::fill_n (shiftValues.begin(), length, 0.0);
+            shifts.addTo (run (shiftValues));
+            std::fill_n (cutoffs.begin(), length, row.cutoff);
+            shifts.addTo (run (cutoffs));
+            std::fill_n (resonances.begin(), length, row.resonance);
+            resonanceSum.addTo (run (resonances));
+
+            for (const auto& piece : pieces)
+                EnvelopeBase::fillLevels (piece, std::span (levels).subspan (piece.offset, piece.count));
+
+            for (size_t i = 0; i < length; ++i)
+                cutoffs[i] += levels[i] * depth;
+
+            controls.tuning.coefficientsFor (run (cutoffs), run (resonances), values);
+
+            std::array<bool, maxRunLength> isStill;
+            isStill[0] = glide.holds (shiftValues[0], resonances[0]);
+            auto isAnyStill = isStill[0];
+
+            for (size_t i = 1; i < length; ++i)
+            {
+                isStill[i] = (shiftValues[i] == shiftValues[i - 1]) & (resonances[i] == resonances[i - 1]);
+                isAnyStill |= isStill[i];
+            }
+
+            for (const auto& piece : isAnyStill ? pieces : EnvelopeBase::Pieces {})
+                for (size_t k = 0; k < piece.count; ++k)
+                    if (const auto i = piece.offset + k; isStill[i])
+                    {
+                        glide.takeUp (shiftValues[i], resonances[i]);
+                        glide.fill (controls.tuning, lineStart (piece), depth * piece.slope, piece.firstElapsed + k,
+                                    values.subspan (i, 1));
+                    }
+
+            glide.takeUp (shiftValues[length - 1], resonances[length - 1]);
+        });
+
+    filter.process (frames, coefficients);
 }
 
 void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)

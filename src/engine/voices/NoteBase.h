@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dsp/FilterGlide.h"
 #include "engine/dsp/FilterTuning.h"
 #include "engine/dsp/PowerRamp.h"
 #include "engine/dsp/SoftClipper.h"
@@ -106,6 +107,7 @@ private:
 
     StepEnvelope amplitudeEnvelope, pitchEnvelope, filterEnvelope;
     StateVariableFilter filter;
+    FilterGlide glide;
     SoftClipper clipper;
     InsertRack inserts;
 };
