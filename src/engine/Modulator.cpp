@@ -85,7 +85,7 @@ void Modulator::findRoutedSlots()
     // The spans stay valid for as long as this table is current: a new one is only ever taken up here.
     for (const auto slot : everySampleSlots)
         if (isRouted (slot))
-            routedSlots.add ({ slot, table.current().routesTo (slot) });
+            routedSlots.add ({ &runSums[slot], table.current().routesTo (slot) });
 
     pitchRoutes = table.current().routesTo (Slot::pitch);
 
@@ -137,8 +137,8 @@ void Modulator::endSample (size_t indexInRun)
 {
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
-    for (const auto& [slot, routes] : routedSlots)
-        runSums.record (slot, indexInRun, sumOf (routes));
+    for (const auto& [sums, routes] : routedSlots)
+        sums->record (indexInRun, sumOf (routes));
 
     for (const auto lfo : liveLfos)
     {

@@ -100,7 +100,7 @@ private:
     /** A quantity that acts at every sample, with the routes that lead to it in the current table. */
     struct RoutedSlot
     {
-        Slot slot {};
+        Signal<>* sums = nullptr; // the slot's own in runSums
         std::span<const ModulationTable::Route> routes;
     };
 

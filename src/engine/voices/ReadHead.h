@@ -108,6 +108,7 @@ private:
     size_t readInside (std::span<Frame> frames, size_t index, size_t count, double step)
     {
         constexpr size_t group = 4;
+        const Channels channels { left, right };
         const auto last = std::min (frames.size(), index + count);
         auto place = position;
 
@@ -119,12 +120,12 @@ private:
                 place = (each = place) + step;
 
             for (size_t k = 0; k < group; ++k)
-                frames[index + k] = interpolate (places[k], (std::ptrdiff_t) places[k] + direction);
+                frames[index + k] = interpolate (channels, places[k], (std::ptrdiff_t) places[k] + direction);
         }
 
         for (; index < last; ++index)
         {
-            frames[index] = interpolate (place, (std::ptrdiff_t) place + direction);
+            frames[index] = interpolate (channels, place, (std::ptrdiff_t) place + direction);
             place += step;
         }
 
@@ -136,11 +137,12 @@ private:
     template <typename StepAt>
     size_t readWithin (double lowest, double end, std::span<Frame> frames, size_t index, StepAt&& stepAt)
     {
+        const Channels channels { left, right };
         auto place = position; // a local, so that it can stay in a register
 
         for (; index < frames.size() && place >= lowest && place < end; ++index)
         {
-            frames[index] = interpolate (place, (std::ptrdiff_t) place + direction);
+            frames[index] = interpolate (channels, place, (std::ptrdiff_t) place + direction);
             place += stepAt (index);
         }
 
@@ -157,12 +159,20 @@ private:
         return interpolate (inside, limit ((int) inside + direction, 0, lastFrame));
     }
 
+    /** The sample's two channels, copied into a local so that writing frames cannot make them be read again. */
+    struct Channels
+    {
+        const float *left, *right;
+    };
+
+    Frame interpolate (double place, std::ptrdiff_t next) const { return interpolate ({ left, right }, place, next); }
+
     /** The place must lie between 0 and the last frame. Its indices are as wide as a pointer, which spares the
         widening of each one before it is used. */
-    Frame interpolate (double place, std::ptrdiff_t next) const
+    static Frame interpolate (Channels channels, double place, std::ptrdiff_t next)
     {
         const auto here = (std::ptrdiff_t) place;
-        const Frame a { left[here], right[here] }, b { left[next], right[next] };
+        const Frame a { channels.left[here], channels.right[here] }, b { channels.left[next], channels.right[next] };
         return a + (b - a) * (float) (place - here);
     }
 
