@@ -82,9 +82,12 @@ void Modulator::findRoutedSlots()
     routedLfos = liveLfos = unheardLfos = {};
     runSums.clear();
 
+    // The spans stay valid for as long as this table is current: a new one is only ever taken up here.
     for (const auto slot : everySampleSlots)
         if (isRouted (slot))
-            routedSlots.add (slot);
+            routedSlots.add ({ &runSums[slot], table.current().routesTo (slot) });
+
+    pitchRoutes = table.current().routesTo (Slot::pitch);
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
     {
@@ -106,7 +109,7 @@ void Modulator::beginSample (bool isSongStart)
     if (isSongStart)
         restartLfos();
 
-    pitchSum = sum (Slot::pitch);
+    pitchSum = sumOf (pitchRoutes);
 }
 
 void Modulator::noteOn (double velocity)
@@ -134,8 +137,8 @@ void Modulator::endSample (size_t indexInRun)
 {
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
-    for (const auto slot : routedSlots)
-        runSums.record (slot, indexInRun, sum (slot));
+    for (const auto& [sums, routes] : routedSlots)
+        sums->record (indexInRun, sumOf (routes));
 
     for (const auto lfo : liveLfos)
     {
@@ -257,9 +260,14 @@ void Modulator::catchUpUnheardLfos()
 
 double Modulator::sum (Slot slot) const
 {
+    return sumOf (table.current().routesTo (slot));
+}
+
+double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
+{
     auto total = 0.0;
 
-    for (const auto& route : table.current().routesTo (slot))
+    for (const auto& route : routes)
         if (! route.stepList || pattern.getRow (*route.stepList) == route.stepRow)
             total += route.contribution (sources[(size_t) route.source]);
 

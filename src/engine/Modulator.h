@@ -91,12 +91,21 @@ private:
     void catchUpUnheardLfos();
     void refreshLfo (size_t index);
     void readLfo (size_t index);
+    double sumOf (std::span<const ModulationTable::Route>) const;
 
     Parameters& parameters;
     const Pattern& pattern;
 
     DoubleBuffer<ModulationTable> table;
-    ShortList<Slot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
+    /** A quantity that acts at every sample, with the routes that lead to it in the current table. */
+    struct RoutedSlot
+    {
+        Signal<>* sums = nullptr; // the slot's own in runSums
+        std::span<const ModulationTable::Route> routes;
+    };
+
+    ShortList<RoutedSlot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
+    std::span<const ModulationTable::Route> pitchRoutes;
     ShortList<size_t, numLfos> routedLfos; // those that routes lead to
 
     // Only the meters show an LFO that no route comes from or leads to, so it is moved on in strides.

@@ -12,6 +12,7 @@ class SlotSignals
 {
 public:
     const Signal<>& operator[] (Slot slot) const { return signals[(size_t) slot]; }
+    Signal<>& operator[] (Slot slot) { return signals[(size_t) slot]; }
 
     void record (Slot slot, size_t index, double sum) { signals[(size_t) slot].record (index, sum); }
 

@@ -3,6 +3,7 @@
 #include "engine/dsp/ModLadderFilter.h"
 #include "engine/dsp/PlateReverb.h"
 #include "engine/dsp/PowerOfTwo.h"
+#include "engine/dsp/PowerRamp.h"
 #include "engine/dsp/SafetyLimiter.h"
 #include "engine/dsp/SoftClipper.h"
 #include "engine/dsp/StepEnvelope.h"
@@ -60,6 +61,54 @@ TEST (Envelope, FixedLengthSpendsExactlyTheNoteInItsStages)
     for (const auto& [sample, level] : std::map<size_t, double> {
              { 0, 0 }, { 50, 0.5 }, { 100, 1 }, { 200, 0.75 }, { 800, 0.5 }, { 900, 0.25 }, { 1000, 0 } })
         EXPECT_NEAR (levels[sample], level, 1e-9) << sample;
+}
+
+TEST (Envelope, RunsOfAnyLengthHearWhatSingleSamplesHear)
+{
+    // Stage lengths whose steps do not add up exactly, so that the rounding of the ramps is put to the test too.
+    const EnvelopeValues shapes[] { { 0.003, 0.0, 0.007, 0.3, 0.011, true },
+                                    { 0.0, 0.013, 0.17, 0.7, 0.3, true },
+                                    { 0.07, 0.0, 0.001, 0.0, 0.001, true },
+                                    { 0.0031, 0.0, 0.0093, 0.7, 0.0171, false } };
+
+    // 900 samples, a release, and 300 more, in runs of those lengths over and over.
+    const auto render = [] (const EnvelopeValues& shape, std::vector<size_t> runLengths)
+    {
+        StepEnvelope envelope;
+        envelope.start (shape, 1000, 1000.0);
+        std::vector<double> levels;
+        size_t next = 0;
+
+        for (const size_t until : { 900, 1200 })
+        {
+            while (levels.size() < until)
+            {
+                const auto length = std::min (runLengths[next++ % runLengths.size()], until - levels.size());
+                const auto run = envelope->advance (length);
+
+                for (size_t i = 0; i < length; ++i)
+                    levels.push_back (run[i]);
+            }
+
+            envelope->release();
+        }
+
+        return levels;
+    };
+
+    for (const auto& shape : shapes)
+    {
+        const auto one = render (shape, { 1 });
+        const auto some = render (shape, { 128, 37, 5, 128, 2 });
+
+        ASSERT_EQ (one.size(), some.size());
+
+        for (size_t i = 0; i < one.size(); ++i)
+        {
+            ASSERT_EQ (one[i], some[i]) << "at " << i << ", sustain " << shape.sustain;
+            ASSERT_TRUE (one[i] >= 0.0 && one[i] <= 1.0) << one[i] << " at " << i;
+        }
+    }
 }
 
 TEST (Envelope, StagesThatOverfillTheNoteShrinkAlike)
@@ -130,6 +179,46 @@ TEST (PowerOfTwo, IsExactAtWholeOctavesAndWithinTwoUnitsInTheLastPlaceBetween)
             ASSERT_LE (std::abs (PowerOfTwo::of (x) - exact), 2.0 * std::numeric_limits<double>::epsilon() * exact)
                 << x;
         }
+}
+
+TEST (PowerRamp, FollowsTheExactPowerAlongALineAndGivesTheSameValueHoweverTheSamplesAreCut)
+{
+    // A pitch envelope's release over 1.2 octaves and a second, falling on a note 5 octaves down, from a sample of
+    // the line that is no multiple of 16.
+    constexpr double start = -5.0, slope = 1.2 / 48000.0;
+    constexpr size_t first = 12345, length = 1000;
+
+    const auto fill = [&] (std::initializer_list<size_t> cuts)
+    {
+        PowerRamp ramp;
+        std::vector<double> values (length);
+        size_t done = 0;
+
+        for (const auto cut : cuts)
+        {
+            ramp.follow (start, slope);
+            ramp.fill (std::span (values).subspan (done, cut - done), first + done, 3.0);
+            done = cut;
+        }
+
+        return values;
+    };
+
+    const auto whole = fill ({ length });
+    EXPECT_EQ (fill ({ 1, 17, 18, 500, 999, length }), whole);
+
+    for (size_t i = 0; i < length; ++i)
+    {
+        const auto exact = 3.0 * std::exp2 (start + (double) (first + i) * slope);
+        ASSERT_NEAR (whole[i], exact, 8.0 * std::numeric_limits<double>::epsilon() * exact) << i;
+    }
+
+    // A line that stands still gives 2 to its start, as a steady rate does.
+    PowerRamp still;
+    still.follow (0.25, 0.0);
+    std::vector<double> values (40);
+    still.fill (values, 7, 2.0);
+    EXPECT_EQ (values, std::vector<double> (40, 2.0 * PowerOfTwo::of (0.25)));
 }
 
 TEST (FilterTuning, CoefficientsAreWithinATenThousandthOfTheFormula)

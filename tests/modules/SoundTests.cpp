@@ -208,13 +208,28 @@ TEST_P (Sound, TheBlockSizeMakesNoDifference)
     song.routes = { "type='1' lfo_num='5' dest_id='3' depth='0.5'" };
     song.parameters = { { "delay_time", 30 }, { "filter_type", 4 }, { "filter_cutoff", 110 }, { "plate_send", 20 } };
 
-    const std::vector events { noteOn (1017), noteOn (7001, 67), noteOff (12345, 67), noteOff (17000) };
-    const auto reference = render (song, 20000, events, { songRate, 1000 });
-    EXPECT_GT (peakOf (reference), 0.1f);
+    // The voice filter's envelopes, first under sums that stand still and then under routes that move every sample.
+    auto filtered = song;
+    filtered.filters = { "filter_type='1' filter_cutoff='50' filter_res='0.8' filter_attack='0.3' filter_decay='0.2' "
+                         "filter_sustain='0.4' filter_env_amount='0.7'",
+                         "filter_type='2' filter_cutoff='90' filter_res='0.3' filter_release='0.05' "
+                         "filter_env_amount='-0.4' fixed_length='0'" };
+    filtered.routes.push_back ("type='1' lfo_num='1' dest_id='1' depth='0.3'");
+    auto routed = filtered;
+    routed.routes.push_back ("type='1' lfo_num='2' dest_id='5' depth='0.4'");
+    routed.routes.push_back ("type='1' lfo_num='3' dest_id='7' depth='0.2'");
 
-    for (const auto blockSize : { 1, 64 })
-        EXPECT_EQ (largestDifference (render (song, 20000, events, { songRate, blockSize }), reference), 0.0f)
-            << blockSize;
+    const std::vector events { noteOn (1017), noteOn (7001, 67), noteOff (12345, 67), noteOff (17000) };
+
+    for (const auto& [name, each] : { std::pair ("plain", song), { "filtered", filtered }, { "routed", routed } })
+    {
+        const auto reference = render (each, 20000, events, { songRate, 1000 });
+        EXPECT_GT (peakOf (reference), 0.1f);
+
+        for (const auto blockSize : { 1, 64 })
+            EXPECT_EQ (largestDifference (render (each, 20000, events, { songRate, blockSize }), reference), 0.0f)
+                << blockSize << ", " << name;
+    }
 }
 
 TEST_P (Sound, AnInsertsTailRingsOutTheSameAtAnyBlockSizeAndEndsWithoutAStep)

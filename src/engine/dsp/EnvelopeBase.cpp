@@ -37,30 +37,54 @@ Signal<> EnvelopeBase::advance (size_t length)
 
     leaveFinishedStages();
 
-    if (const auto [stageLength, slope] = segments[stage]; length <= stageLength - elapsed)
+    if (const auto [stageLength, slope] = segments[stage]; slope == 0.0 && length <= stageLength - elapsed)
     {
-        const auto before = (double) elapsed;
         elapsed += length;
-
-        if (slope == 0.0)
-            return stageStartLevel;
-
-        // A loop of its own over a whole number, which the compiler packs, and then a copy.
-        std::array<double, maxRunLength> levels;
-
-        for (int i = 0; i < (int) length; ++i)
-            levels[(size_t) i] = limit (stageStartLevel + (before + i) * slope, 0.0, 1.0);
-
-        return { length, [&levels] (size_t i) { return levels[i]; } };
+        return stageStartLevel;
     }
 
-    return { length, [this] (size_t)
-             {
-                 leaveFinishedStages();
-                 const auto heard = level();
-                 ++elapsed;
-                 return heard;
-             } };
+    // Each stage's part of the run is a straight line, worked out at each sample from the stage's start so that the
+    // level does not depend on where runs begin, in a loop that the compiler packs.
+    return Signal<>::filledBy (length,
+                               [pieces = advanceInPieces (length)] (std::span<double> levels)
+                               {
+                                   for (const auto& piece : pieces)
+                                       fillLevels (piece, levels.subspan (piece.offset, piece.count));
+                               });
+}
+
+EnvelopeBase::Pieces EnvelopeBase::advanceInPieces (size_t length)
+{
+    Pieces pieces;
+
+    for (size_t done = 0; done < length;)
+    {
+        leaveFinishedStages();
+
+        const auto [stageLength, slope] = segments[stage];
+        const auto part = std::min (length - done, stageLength - elapsed);
+        pieces.add ({ done, part, elapsed, stageStartLevel, slope });
+        elapsed += part;
+        done += part;
+    }
+
+    return pieces;
+}
+
+void EnvelopeBase::fillLevels (const Piece& piece, std::span<double> levels)
+{
+    const auto [offset, count, firstElapsed, startLevel, slope] = piece;
+    const auto firstIndex = (double) firstElapsed;
+
+    for (int i = 0; i < (int) levels.size(); ++i)
+        levels[(size_t) i] = startLevel + (firstIndex + i) * slope;
+
+    // Rounding keeps a ramp moving one way, and it starts within 0..1, so whatever it overshoots comes last: the
+    // levels are those of limit (level, 0.0, 1.0), without a comparison at each sample.
+    const auto isBeyond = [slope] (double level) { return slope > 0.0 ? level > 1.0 : level < 0.0; };
+
+    for (auto level = levels.rbegin(); level != levels.rend() && isBeyond (*level); ++level)
+        *level = slope > 0.0 ? 1.0 : 0.0;
 }
 
 size_t EnvelopeBase::samplesUntilDone (size_t atMost) const

@@ -3,6 +3,7 @@
 #include "engine/dsp/Signal.h"
 #include "model/StepValues.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zv
@@ -17,6 +18,41 @@ class EnvelopeBase
 public:
     /** Moves on by that many samples, and gives their levels. */
     Signal<> advance (size_t length);
+
+    /** A stage's part of a run, as a straight line: the levels of samples offset to offset + count - 1 of the run
+        are startLevel + (firstElapsed + i) * slope, for i from 0 on, held within 0..1.
+    */
+    struct Piece
+    {
+        size_t offset = 0, count = 0, firstElapsed = 0;
+        double startLevel = 0.0, slope = 0.0;
+    };
+
+    /** The pieces of one run, in order: one for each stage it touches. */
+    struct Pieces
+    {
+        /** A run that stands still at that level. */
+        static Pieces still (size_t length, double level)
+        {
+            Pieces pieces;
+            pieces.add ({ 0, length, 0, level, 0.0 });
+            return pieces;
+        }
+
+        void add (const Piece& piece) { items[size++] = piece; }
+        auto begin() const { return items.begin(); }
+        auto end() const { return items.begin() + (std::ptrdiff_t) size; }
+        bool isSteady() const { return size == 1 && items[0].slope == 0.0; }
+
+        std::array<Piece, 6> items;
+        size_t size = 0;
+    };
+
+    /** Moves on by that many samples, as advance does, but gives the pieces of the run instead of its levels. */
+    Pieces advanceInPieces (size_t length);
+
+    /** The levels of a piece, as many as it has, in a loop that packs. */
+    static void fillLevels (const Piece&, std::span<double> levels);
 
     /** How many more samples it takes to be done, the one that finds it so included, but at most the given number. */
     size_t samplesUntilDone (size_t atMost) const;
@@ -46,6 +82,8 @@ private:
         releasing,
         done
     };
+
+    static_assert (std::tuple_size_v<decltype (Pieces::items)> == done + 1, "a run touches each stage at most once");
 
     struct Segment
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <array>
 #include <cstddef>
 #include <span>
@@ -31,6 +33,18 @@ public:
             values[i] = valueAt (i);
     }
 
+    /** A moving signal that fill writes in place, given the span of its first length values. A loop over that span
+        can be packed, and nothing is copied.
+    */
+    template <typename Filler>
+    static Signal filledBy (size_t length, Filler&& fill)
+    {
+        Signal signal;
+        signal.steady = false;
+        fill (std::span (signal.values).first (length));
+        return signal;
+    }
+
     /** Fills the signal sample by sample, from index 0. It stays steady for as long as the values are equal. */
     void record (size_t index, Value value)
     {
@@ -51,7 +65,16 @@ public:
             for (size_t i = 0; i < sums.size(); ++i)
                 sums[i] += values[i] * factor;
     }
+
     const Value& operator[] (size_t index) const { return steady ? values[0] : values[index]; }
+
+    /** The first length values of a moving signal, for loops that read them without asking at each sample whether
+        the signal is steady. */
+    std::span<const Value> movingValues (size_t length) const
+    {
+        jassert (! steady);
+        return std::span (values).first (length);
+    }
 
 private:
     std::array<Value, maxRunLength> values;

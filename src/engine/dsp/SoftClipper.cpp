@@ -5,28 +5,10 @@ namespace zv
 namespace
 {
 constexpr int clipSamples = 1000;
-
-bool isWithinFullScale (float sample)
-{
-    return std::abs (sample) <= 1.0f;
-}
-
-bool isWithinFullScale (std::span<const Frame> frames)
-{
-    auto count = 0; // counting, with no early exit, lets the compiler test several samples at once
-
-    for (const auto& frame : frames)
-        count += (int) isWithinFullScale (frame.left) + (int) isWithinFullScale (frame.right);
-
-    return count == 2 * (int) frames.size();
-}
 } // namespace
 
-void SoftClipper::process (std::span<Frame> frames)
+void SoftClipper::clipAll (std::span<Frame> frames)
 {
-    if (samplesLeftOnLeft == 0 && samplesLeftOnRight == 0 && isWithinFullScale (frames))
-        return;
-
     for (auto& frame : frames)
         frame = { clip (frame.left, samplesLeftOnLeft), clip (frame.right, samplesLeftOnRight) };
 }

@@ -11,12 +11,12 @@ namespace zv
 namespace
 {
 constexpr double pitchEnvelopeSemitones = 36.0;
-constexpr double maxOctaves = 32.0; // only there to keep the rate finite
+constexpr double maxOctaves = 16.0; // the note's own and the routes' each, only there to keep the rate finite
 
 /** An envelope that is turned down to nothing need not run, and leaves what it would move standing still. */
-Signal<> levelsOf (StepEnvelope& envelope, double amount, size_t length)
+EnvelopeBase::Pieces piecesOf (StepEnvelope& envelope, double amount, size_t length)
 {
-    return amount != 0.0 ? envelope->advance (length) : Signal<> (0.0);
+    return amount != 0.0 ? envelope->advanceInPieces (length) : EnvelopeBase::Pieces::still (length, 0.0);
 }
 } // namespace
 
@@ -26,6 +26,7 @@ void NoteBase::prepare (double newSampleRate)
     note = {};
     chokeSamples = 0;
     filter.reset();
+    glide.reset();
     clipper.reset();
     inserts.prepare (sampleRate);
 }
@@ -45,8 +46,11 @@ void NoteBase::start (const Note& newNote)
     pitchEnvelope.start (note.pitch, note.lengthSamples, sampleRate);
     filterEnvelope.start (note.filter, note.lengthSamples, sampleRate);
     filter.setType (note.filter.type);
+    glide.reset();
 
     recordedRate = note.audio->getSampleRate() / sampleRate;
+    noteOctaves = limit (note.semitones / 12.0, -maxOctaves, maxOctaves);
+    sweepOctaves = limit (pitchEnvelopeSemitones * note.pitch.envAmount / 12.0, -maxOctaves, maxOctaves);
     playhead = { *note.audio, note.range.position, note.range.isReverse() };
     isPlaying = true;
     beginRange (note.range);
@@ -107,11 +111,10 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     auto frames = run.first (isPlaying ? amplitudeEnvelope->samplesUntilDone (run.size()) : 0);
 
     if (! frames.empty())
-        frames = frames.first (readSample (frames, nextRates (frames.size(), controls.sums[Slot::pitch])));
+        frames = frames.first (readSample (frames, nextRates (frames.size(), controls.pitchPowers)));
 
     applyFilter (frames, controls);
     applyGain (frames, controls.sums[Slot::pan]);
-    clipper.process (frames);
     std::fill (run.begin() + (std::ptrdiff_t) frames.size(), run.end(), Frame {});
 
     // At the end of its sample the voice is silent, but it sounds until its release has run out.
@@ -136,25 +139,42 @@ size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
     return soundFrames;
 }
 
-Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchSum)
+double NoteBase::routedPitchPower (double semitones)
 {
-    const auto envelope = levelsOf (pitchEnvelope, note.pitch.envAmount, length);
-    const auto sweep = pitchEnvelopeSemitones * note.pitch.envAmount;
-    const auto toOctaves = [] (double semitones) { return limit (semitones / 12.0, -maxOctaves, maxOctaves); };
+    return PowerOfTwo::of (limit (semitones / 12.0, -maxOctaves, maxOctaves));
+}
 
-    if (pitchSum.isSteady() && envelope.isSteady())
-        return PowerOfTwo::of (toOctaves (note.semitones + pitchSum[0] + sweep * envelope[0])) * recordedRate;
+/** The recorded rate, times 2 to the note's own pitch and its envelope's sweep, times what the routes add (the same
+    for every voice, and so worked out once for them all). Within a stage of the envelope, the note's part moves along
+    a straight line in octaves.
+*/
+Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchPowers)
+{
+    const auto pieces = piecesOf (pitchEnvelope, note.pitch.envAmount, length);
+    const auto lineStart = [this] (const EnvelopeBase::Piece& piece)
+    { return noteOctaves + sweepOctaves * piece.startLevel; };
 
-    std::array<double, maxRunLength> octaves;
-    const auto run = std::span (octaves).first (length);
-    std::fill (run.begin(), run.end(), note.semitones);
-    pitchSum.addTo (run);
-    envelope.addTo (run, sweep);
+    // 2 to a steady power is what the ramp gives at each sample of a line that stands still.
+    if (pieces.isSteady() && pitchPowers.isSteady())
+        return recordedRate * PowerOfTwo::of (lineStart (pieces.items[0])) * pitchPowers[0];
 
-    for (auto& value : run)
-        value = toOctaves (value);
+    return Signal<>::filledBy (length,
+                               [&] (std::span<double> rates)
+                               {
+                                   for (const auto& piece : pieces)
+                                   {
+                                       pitchRamp.follow (lineStart (piece), sweepOctaves * piece.slope);
+                                       pitchRamp.fill (rates.subspan (piece.offset, piece.count), piece.firstElapsed,
+                                                       recordedRate);
+                                   }
 
-    return { length, [&] (size_t i) { return PowerOfTwo::of (octaves[i]) * recordedRate; } };
+                                   if (pitchPowers.isSteady())
+                                       for (auto& rate : rates)
+                                           rate *= pitchPowers[0];
+                                   else
+                                       for (size_t i = 0; const auto power : pitchPowers.movingValues (length))
+                                           rates[i++] *= power;
+                               });
 }
 
 void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& controls)
@@ -164,54 +184,127 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
 
     const auto length = frames.size();
     const auto& row = note.filter;
-    const auto levels = levelsOf (filterEnvelope, row.envAmount, length);
+    const auto depth = maxCutoff * row.envAmount;
+    const auto pieces = piecesOf (filterEnvelope, row.envAmount, length);
+    const auto& shifts = controls.cutoffShift;
     const auto& resonanceSum = controls.sums[Slot::resonance];
+    const auto resonanceAt = [&] (size_t i) { return row.resonance + resonanceSum[i]; };
+    const auto lineStart = [&] (const EnvelopeBase::Piece& piece) { return row.cutoff + depth * piece.startLevel; };
 
-    if (controls.cutoffShift.isSteady() && levels.isSteady() && resonanceSum.isSteady())
-        return filter.process (frames, controls.tuning.coefficientsFor (row.cutoff + controls.cutoffShift[0]
-                                                                            + maxCutoff * row.envAmount * levels[0],
-                                                                        row.resonance + resonanceSum[0]));
+    // While the sums stand still, only the run's first sample can bring new ones.
+    const auto isSteady = shifts.isSteady() && resonanceSum.isSteady();
+    const auto isFirstExact = isSteady && glide.takeUp (shifts[0], resonanceAt (0));
 
-    // The sums first, each a loop of its own, so that the one that turns them into coefficients does nothing else.
-    std::array<double, maxRunLength> cutoffs, resonances;
-    const auto cutoffRun = std::span (cutoffs).first (length), resonanceRun = std::span (resonances).first (length);
-    std::fill (cutoffRun.begin(), cutoffRun.end(), row.cutoff);
-    std::fill (resonanceRun.begin(), resonanceRun.end(), row.resonance);
-    controls.cutoffShift.addTo (cutoffRun);
-    levels.addTo (cutoffRun, maxCutoff * row.envAmount);
-    resonanceSum.addTo (resonanceRun);
+    if (isSteady && ! isFirstExact && pieces.isSteady())
+    {
+        std::array<StateVariableFilter::Coefficients, 1> steady;
+        glide.fill (controls.tuning, lineStart (pieces.items[0]), 0.0, 0, steady);
+        return filter.process (frames, steady[0]);
+    }
 
-    std::array<StateVariableFilter::Coefficients, maxRunLength> coefficients;
-    controls.tuning.coefficientsFor (cutoffRun, resonanceRun, std::span (coefficients).first (length));
-    filter.process (frames,
-                    Signal<StateVariableFilter::Coefficients> (length, [&] (size_t i) { return coefficients[i]; }));
+    // A sample's exact cutoff: the row's, then the sums', then the envelope's at its level; the same sums in the same
+    // order in the loops below.
+    const auto firstExact = [&]
+    {
+        std::array<double, 1> level;
+        EnvelopeBase::fillLevels (pieces.items[0], level);
+        return controls.tuning.coefficientsFor (row.cutoff + shifts[0] + level[0] * depth, resonanceAt (0));
+    };
+
+    auto coefficients = Signal<StateVariableFilter::Coefficients>::filledBy (
+        length,
+        [&] (std::span<StateVariableFilter::Coefficients> values)
+        {
+            if (isSteady)
+            {
+                for (const auto& piece : pieces)
+                    glide.fill (controls.tuning, lineStart (piece), depth * piece.slope, piece.firstElapsed,
+                                values.subspan (piece.offset, piece.count));
+
+                if (isFirstExact)
+                    values[0] = firstExact();
+
+                return;
+            }
+
+            // Sums that move are worked out exactly at every sample, in loops that pack, and the glide takes over
+            // at the samples where they have not moved since the one before.
+            std::array<double, maxRunLength> shiftValues, cutoffs, resonances, levels;
+            const auto run = [length] (auto& values) { return std::span (values).first (length); };
+
+            std::fill_n (shiftValues.begin(), length, 0.0);
+            shifts.addTo (run (shiftValues));
+            std::fill_n (cutoffs.begin(), length, row.cutoff);
+            shifts.addTo (run (cutoffs));
+            std::fill_n (resonances.begin(), length, row.resonance);
+            resonanceSum.addTo (run (resonances));
+
+            for (const auto& piece : pieces)
+                EnvelopeBase::fillLevels (piece, std::span (levels).subspan (piece.offset, piece.count));
+
+            for (size_t i = 0; i < length; ++i)
+                cutoffs[i] += levels[i] * depth;
+
+            controls.tuning.coefficientsFor (run (cutoffs), run (resonances), values);
+
+            std::array<bool, maxRunLength> isStill;
+            isStill[0] = glide.holds (shiftValues[0], resonances[0]);
+            auto isAnyStill = isStill[0];
+
+            for (size_t i = 1; i < length; ++i)
+            {
+                isStill[i] = (shiftValues[i] == shiftValues[i - 1]) & (resonances[i] == resonances[i - 1]);
+                isAnyStill |= isStill[i];
+            }
+
+            for (const auto& piece : isAnyStill ? pieces : EnvelopeBase::Pieces {})
+                for (size_t k = 0; k < piece.count; ++k)
+                    if (const auto i = piece.offset + k; isStill[i])
+                    {
+                        glide.takeUp (shiftValues[i], resonances[i]);
+                        glide.fill (controls.tuning, lineStart (piece), depth * piece.slope, piece.firstElapsed + k,
+                                    values.subspan (i, 1));
+                    }
+
+            glide.takeUp (shiftValues[length - 1], resonances[length - 1]);
+        });
+
+    filter.process (frames, coefficients);
 }
 
 void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)
 {
-    const auto toGains = [gain = (float) note.gain, pan = note.pan] (double routedPan)
+    const auto length = frames.size();
+    const auto toGains = [gain = (float) note.gain] (float balance)
+    { return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * gain; };
+    // Limited as a float, which packs twice as many to an operation and gives the same: -1 and 1 are floats too.
+    const auto toBalance = [pan = note.pan] (double routedPan)
+    { return limit ((float) (pan + routedPan), -1.0f, 1.0f); };
+    const auto levels = amplitudeEnvelope->advance (length);
+
+    // The clipper applies the gains in its own pass, in one packed loop for each case, so that none asks at every
+    // sample which signals move.
+    if (panSum.isSteady())
     {
-        const auto balance = (float) limit (pan + routedPan, -1.0, 1.0);
-        return Frame { std::min (1.0f - balance, 1.0f), std::min (1.0f + balance, 1.0f) } * gain;
-    };
+        const auto gains = toGains (toBalance (panSum[0]));
 
-    const auto gains = combine (frames.size(), toGains, panSum);
-    const auto levels = amplitudeEnvelope->advance (frames.size());
+        if (levels.isSteady())
+            return clipper.process (frames, [gains = gains * (float) levels[0]] (size_t) { return gains; });
 
-    // One loop for each case, so that none asks at every sample which signals move.
-    const auto apply = [frames] (auto&& gainAt, auto&& levelAt)
-    {
-        for (size_t i = 0; i < frames.size(); ++i)
-            frames[i] = frames[i] * (gainAt (i) * (float) levelAt (i));
-    };
-    const auto steadyGain = [gain = gains[0]] (size_t) { return gain; };
-    const auto movingGain = [&gains] (size_t i) { return gains[i]; };
-    const auto steadyLevel = [level = levels[0]] (size_t) { return level; };
-    const auto movingLevel = [&levels] (size_t i) { return levels[i]; };
+        return clipper.process (frames, [gains, moving = levels.movingValues (length)] (size_t i)
+                                { return gains * (float) moving[i]; });
+    }
 
-    if (gains.isSteady())
-        levels.isSteady() ? apply (steadyGain, steadyLevel) : apply (steadyGain, movingLevel);
-    else
-        levels.isSteady() ? apply (movingGain, steadyLevel) : apply (movingGain, movingLevel);
+    std::array<float, maxRunLength> balanceStorage;
+    const auto balances = std::span (balanceStorage).first (length);
+    std::transform (panSum.movingValues (length).begin(), panSum.movingValues (length).end(), balances.begin(),
+                    toBalance);
+
+    if (levels.isSteady())
+        return clipper.process (frames,
+                                [&, level = (float) levels[0]] (size_t i) { return toGains (balances[i]) * level; });
+
+    clipper.process (frames, [&, moving = levels.movingValues (length)] (size_t i)
+                     { return toGains (balances[i]) * (float) moving[i]; });
 }
 } // namespace zv

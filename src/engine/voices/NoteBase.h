@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/dsp/FilterGlide.h"
 #include "engine/dsp/FilterTuning.h"
+#include "engine/dsp/PowerRamp.h"
 #include "engine/dsp/SoftClipper.h"
 #include "engine/dsp/StepEnvelope.h"
 #include "engine/inserts/InsertRack.h"
@@ -15,6 +17,7 @@ struct VoiceControls
 {
     const SlotSignals& sums;
     const Signal<>& cutoffShift; // the filter offset and the routes to the cutoff, on the cutoff scale
+    const Signal<>& pitchPowers; // 2 to what the routes add to the pitch, in octaves: see NoteBase::routedPitchPower
     const FilterTuning& tuning;
 };
 
@@ -50,6 +53,9 @@ public:
         to cut, or it was being cut already.
     */
     bool cutTailShort() { return ! isSounding() && inserts.cutShort(); }
+
+    /** What the routes' sum in semitones does to the playback rate of every voice. */
+    static double routedPitchPower (double semitones);
 
     /** Only while the voice sounds. */
     VoicePosition getPosition() const { return { note.audio->getKey(), playhead.position, note.rowId }; }
@@ -87,7 +93,7 @@ protected:
 private:
     /** Gives how many of the run's frames the sound lasts: all of them until the amplitude envelope is done. */
     size_t play (std::span<Frame>, const VoiceControls&);
-    Signal<> nextRates (size_t length, const Signal<>& pitchSum);
+    Signal<> nextRates (size_t length, const Signal<>& pitchPowers);
     void applyFilter (std::span<Frame>, const VoiceControls&);
     void applyGain (std::span<Frame>, const Signal<>& panSum);
 
@@ -96,9 +102,12 @@ private:
     bool isPlaying = false;                     // false once a one-shot has reached its end
     int chokeSamplesLeft = 0, chokeSamples = 0; // while choked, the fade's length is not 0
     double sampleRate = 44100.0, recordedRate = 1.0;
+    double noteOctaves = 0.0, sweepOctaves = 0.0; // the note's pitch, and its envelope's sweep at full level
+    PowerRamp pitchRamp;
 
     StepEnvelope amplitudeEnvelope, pitchEnvelope, filterEnvelope;
     StateVariableFilter filter;
+    FilterGlide glide;
     SoftClipper clipper;
     InsertRack inserts;
 };

@@ -5,6 +5,8 @@
 #include "engine/dsp/Signal.h"
 #include "samples/AudioData.h"
 
+#include <array>
+#include <cmath>
 #include <span>
 
 namespace zv
@@ -73,7 +75,11 @@ public:
         const auto lowest = std::max (stretch.getStart(), 1.0), end = std::min (stretch.getEnd(), (double) lastFrame);
 
         if (rates.isSteady())
-            return readWithin (lowest, end, frames, index, [step = direction * rates[0]] (size_t) { return step; });
+        {
+            const auto step = direction * rates[0];
+            index = readInside (frames, index, framesSurelyWithin (lowest, end, step), step);
+            return readWithin (lowest, end, frames, index, [step] (size_t) { return step; });
+        }
 
         return readWithin (lowest, end, frames, index, [this, &rates] (size_t i) { return direction * rates[i]; });
     }
@@ -81,15 +87,62 @@ public:
     double position = 0.0; // in frames; a place outside the sample reads the nearest frame
 
 private:
+    /** How many frames from the position on a steady step surely reads inside the stretch from lowest up to end. It
+        errs on the short side, by more than the rounding of all the steps of a run could move the position.
+    */
+    size_t framesSurelyWithin (double lowest, double end, double step) const
+    {
+        if (! (position >= lowest && position < end))
+            return 0;
+
+        const auto room = step > 0.0 ? end - position : position - lowest;
+        const auto margin = 1.0e-9 * (std::abs (lowest) + std::abs (end) + std::abs (step) * (double) maxRunLength);
+        const auto steps = step == 0.0 ? (double) maxRunLength : (room - margin) / std::abs (step);
+        return steps >= 1.0 ? (size_t) std::min (steps, (double) maxRunLength) : 0;
+    }
+
+    /** Reads that many frames from frames[index] on, or as many as there are, without checking where they lie. The
+        position moves by the same sums as in readWithin; the frames go in groups of four, whose conversions the
+        processor can overlap.
+    */
+    size_t readInside (std::span<Frame> frames, size_t index, size_t count, double step)
+    {
+        constexpr size_t group = 4;
+        const Channels channels { left, right };
+        const auto last = std::min (frames.size(), index + count);
+        auto place = position;
+
+        for (; index + group <= last; index += group)
+        {
+            std::array<double, group> places;
+
+            for (auto& each : places)
+                place = (each = place) + step;
+
+            for (size_t k = 0; k < group; ++k)
+                frames[index + k] = interpolate (channels, places[k], (std::ptrdiff_t) places[k] + direction);
+        }
+
+        for (; index < last; ++index)
+        {
+            frames[index] = interpolate (channels, place, (std::ptrdiff_t) place + direction);
+            place += step;
+        }
+
+        position = place;
+        return index;
+    }
+
     /** The loop of readWhileWithin, with the step from each frame to the next given by stepAt (index). */
     template <typename StepAt>
     size_t readWithin (double lowest, double end, std::span<Frame> frames, size_t index, StepAt&& stepAt)
     {
+        const Channels channels { left, right };
         auto place = position; // a local, so that it can stay in a register
 
         for (; index < frames.size() && place >= lowest && place < end; ++index)
         {
-            frames[index] = interpolate (place, (int) place + direction);
+            frames[index] = interpolate (channels, place, (std::ptrdiff_t) place + direction);
             place += stepAt (index);
         }
 
@@ -106,10 +159,20 @@ private:
         return interpolate (inside, limit ((int) inside + direction, 0, lastFrame));
     }
 
-    Frame interpolate (double place, int next) const
+    /** The sample's two channels, copied into a local so that writing frames cannot make them be read again. */
+    struct Channels
     {
-        const auto here = (int) place;
-        const Frame a { left[here], right[here] }, b { left[next], right[next] };
+        const float *left, *right;
+    };
+
+    Frame interpolate (double place, std::ptrdiff_t next) const { return interpolate ({ left, right }, place, next); }
+
+    /** The place must lie between 0 and the last frame. Its indices are as wide as a pointer, which spares the
+        widening of each one before it is used. */
+    static Frame interpolate (Channels channels, double place, std::ptrdiff_t next)
+    {
+        const auto here = (std::ptrdiff_t) place;
+        const Frame a { channels.left[here], channels.right[here] }, b { channels.left[next], channels.right[next] };
         return a + (b - a) * (float) (place - here);
     }
 

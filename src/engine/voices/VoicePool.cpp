@@ -85,9 +85,10 @@ void VoicePool::render (std::span<Frame> mix, const SlotSignals& sums, const Sig
         return;
 
     const auto cutoffShift = combine (mix.size(), std::plus(), sums[Slot::cutoff], filterOffset);
+    const auto pitchPowers = combine (mix.size(), NoteBase::routedPitchPower, sums[Slot::pitch]);
 
     for (const auto& active : activeVoices)
-        active.voice->render (mix, { sums, cutoffShift, tuning });
+        active.voice->render (mix, { sums, cutoffShift, pitchPowers, tuning });
 
     freeFinishedVoices();
 }

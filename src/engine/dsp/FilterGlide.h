@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/dsp/FilterTuning.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+namespace zv
+{
+/** A voice filter's coefficients while its envelope moves the cutoff along a straight line. Audio thread.
+
+    They are worked out exactly every 16 samples into the envelope's stage and go straight between those points,
+    for as long as what the routes and the filter offset add to the cutoff and the resonance stands still. A sample
+    where those move is worked out exactly, and the sums it brings are the ones that the points after it are worked
+    out for. So each sample's coefficients depend on the song alone, not on where runs begin.
+*/
+class FilterGlide
+{
+public:
+    using Coefficients = StateVariableFilter::Coefficients;
+
+    /** Forgets the sums, so that the next sample is worked out exactly. */
+    void reset()
+    {
+        hasSums = false;
+        isKnown = false;
+    }
+
+    /** Whether a sample with these sums goes on along the glide. */
+    bool holds (double shift, double resonance) const
+    {
+        return hasSums && shift == cutoffShift && resonance == resonanceSum;
+    }
+
+    /** Takes up a sample's sums; gives true when they differ from the last ones, so that the sample must be worked
+        out exactly.
+    */
+    bool takeUp (double shift, double resonance)
+    {
+        if (holds (shift, resonance))
+            return false;
+
+        hasSums = true;
+        isKnown = false;
+        cutoffShift = shift;
+        resonanceSum = resonance;
+        return true;
+    }
+
+    /** Writes the coefficients at samples first, first + 1, ... of the line start + place * slope, on the cutoff
+        scale and before the sums, with the sums last taken up.
+    */
+    void fill (const FilterTuning& tuning, double start, double slope, size_t first, std::span<Coefficients> values)
+    {
+        for (size_t i = 0; i < values.size();)
+        {
+            const auto place = first + i;
+
+            // A line that stands still has the same coefficients all along.
+            const auto point = slope == 0.0 ? 0 : (std::int64_t) (place / stride);
+            const auto step = slope == 0.0 ? 0 : place % stride;
+            const auto count = slope == 0.0 ? values.size() - i : std::min (values.size() - i, stride - step);
+
+            if (! isKnown || point != knownPoint || start != knownStart || slope != knownSlope)
+            {
+                isKnown = true;
+                knownPoint = point;
+                knownStart = start;
+                knownSlope = slope;
+                below = coefficientsAt (tuning, (double) (point * (std::int64_t) stride));
+                rise = minus (coefficientsAt (tuning, (double) ((point + 1) * (std::int64_t) stride)), below);
+            }
+
+            for (size_t k = 0; k < count; ++k)
+            {
+                const auto weight = (float) (step + k) * (1.0f / (float) stride);
+                values[i + k] = { below.keep + rise.keep * weight, below.first + rise.first * weight,
+                                  below.second + rise.second * weight, below.damping + rise.damping * weight };
+            }
+
+            i += count;
+        }
+    }
+
+private:
+    static constexpr size_t stride = 16;
+
+    Coefficients coefficientsAt (const FilterTuning& tuning, double place) const
+    {
+        return tuning.coefficientsFor (cutoffShift + knownStart + place * knownSlope, resonanceSum);
+    }
+
+    static Coefficients minus (Coefficients a, Coefficients b)
+    {
+        return { a.keep - b.keep, a.first - b.first, a.second - b.second, a.damping - b.damping };
+    }
+
+    bool hasSums = false, isKnown = false;
+    double cutoffShift = 0.0, resonanceSum = 0.0, knownStart = 0.0, knownSlope = 0.0;
+    std::int64_t knownPoint = 0;
+    Coefficients below {}, rise {}; // at the point before, and from there to the point after
+};
+} // namespace zv
