@@ -253,7 +253,7 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
 
             for (size_t i = 1; i < length; ++i)
             {
-                isStill[i] = (shiftValues[i] == shiftValues[i - 1]) & (resonances[i] == resonances[i - 1]);
+                isStill[i] = shiftValues[i] == shiftValues[i - 1] && resonances[i] == resonances[i - 1];
                 isAnyStill |= isStill[i];
             }
 
