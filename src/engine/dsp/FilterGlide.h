@@ -11,45 +11,45 @@ namespace zv
 /** A voice filter's coefficients while its envelope moves the cutoff along a straight line. Audio thread.
 
     They are worked out exactly every 16 samples into the envelope's stage and go straight between those points,
-    for as long as what the routes and the filter offset add to the cutoff and the resonance stands still. A sample
-    where those move is worked out exactly, and the sums it brings are the ones that the points after it are worked
-    out for. So each sample's coefficients depend on the song alone, not on where runs begin.
+    for as long as the cutoff's base (the row's, the filter offset's and the routes') and the resonance stand still.
+    A sample where those move is worked out exactly, and what it brings is what the points after it are worked out
+    for. So each sample's coefficients depend on the song alone, not on where runs begin.
 */
 class FilterGlide
 {
 public:
     using Coefficients = StateVariableFilter::Coefficients;
 
-    /** Forgets the sums, so that the next sample is worked out exactly. */
+    /** Forgets the base and the resonance, so that the next sample is worked out exactly. */
     void reset()
     {
         hasSums = false;
         isKnown = false;
     }
 
-    /** Whether a sample with these sums goes on along the glide. */
-    bool holds (double shift, double resonance) const
+    /** Whether a sample with this base and resonance goes on along the glide. */
+    bool holds (double base, double resonance) const
     {
-        return hasSums && shift == cutoffShift && resonance == resonanceSum;
+        return hasSums && base == cutoffBase && resonance == resonanceSum;
     }
 
-    /** Takes up a sample's sums; gives true when they differ from the last ones, so that the sample must be worked
-        out exactly.
+    /** Takes up a sample's base and resonance; gives true when they differ from the last ones, so that the sample
+        must be worked out exactly.
     */
-    bool takeUp (double shift, double resonance)
+    bool takeUp (double base, double resonance)
     {
-        if (holds (shift, resonance))
+        if (holds (base, resonance))
             return false;
 
         hasSums = true;
         isKnown = false;
-        cutoffShift = shift;
+        cutoffBase = base;
         resonanceSum = resonance;
         return true;
     }
 
-    /** Writes the coefficients at samples first, first + 1, ... of the line start + place * slope, on the cutoff
-        scale and before the sums, with the sums last taken up.
+    /** Writes the coefficients at samples first, first + 1, ... of the envelope's line start + place * slope, on the
+        cutoff scale, added to the base last taken up.
     */
     void fill (const FilterTuning& tuning, double start, double slope, size_t first, std::span<Coefficients> values)
     {
@@ -64,12 +64,15 @@ public:
 
             if (! isKnown || point != knownPoint || start != knownStart || slope != knownSlope)
             {
+                // Along the same line, the point after the last stretch is the one before this.
+                const auto isNext = isKnown && point == knownPoint + 1 && start == knownStart && slope == knownSlope;
                 isKnown = true;
                 knownPoint = point;
                 knownStart = start;
                 knownSlope = slope;
-                below = coefficientsAt (tuning, (double) (point * (std::int64_t) stride));
-                rise = minus (coefficientsAt (tuning, (double) ((point + 1) * (std::int64_t) stride)), below);
+                below = isNext ? above : coefficientsAt (tuning, (double) (point * (std::int64_t) stride));
+                above = coefficientsAt (tuning, (double) ((point + 1) * (std::int64_t) stride));
+                rise = minus (above, below);
             }
 
             for (size_t k = 0; k < count; ++k)
@@ -88,7 +91,7 @@ private:
 
     Coefficients coefficientsAt (const FilterTuning& tuning, double place) const
     {
-        return tuning.coefficientsFor (cutoffShift + knownStart + place * knownSlope, resonanceSum);
+        return tuning.coefficientsFor (cutoffBase + knownStart + place * knownSlope, resonanceSum);
     }
 
     static Coefficients minus (Coefficients a, Coefficients b)
@@ -97,8 +100,8 @@ private:
     }
 
     bool hasSums = false, isKnown = false;
-    double cutoffShift = 0.0, resonanceSum = 0.0, knownStart = 0.0, knownSlope = 0.0;
+    double cutoffBase = 0.0, resonanceSum = 0.0, knownStart = 0.0, knownSlope = 0.0;
     std::int64_t knownPoint = 0;
-    Coefficients below {}, rise {}; // at the point before, and from there to the point after
+    Coefficients below {}, above {}, rise {}; // at the points before and after, and from one to the other
 };
 } // namespace zv

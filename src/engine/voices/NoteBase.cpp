@@ -188,12 +188,16 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
     const auto pieces = piecesOf (filterEnvelope, row.envAmount, length);
     const auto& shifts = controls.cutoffShift;
     const auto& resonanceSum = controls.sums[Slot::resonance];
+    const auto lineStart = [depth] (const EnvelopeBase::Piece& piece) { return depth * piece.startLevel; };
+
+    // A sample's cutoff is the row's and the sums', its base, and then the envelope's at its level; the same sums in
+    // the same order in the loops below.
+    const auto baseAt = [&] (size_t i) { return row.cutoff + shifts[i]; };
     const auto resonanceAt = [&] (size_t i) { return row.resonance + resonanceSum[i]; };
-    const auto lineStart = [&] (const EnvelopeBase::Piece& piece) { return row.cutoff + depth * piece.startLevel; };
 
     // While the sums stand still, only the run's first sample can bring new ones.
     const auto isSteady = shifts.isSteady() && resonanceSum.isSteady();
-    const auto isFirstExact = isSteady && glide.takeUp (shifts[0], resonanceAt (0));
+    const auto isFirstExact = isSteady && glide.takeUp (baseAt (0), resonanceAt (0));
 
     if (isSteady && ! isFirstExact && pieces.isSteady())
     {
@@ -201,15 +205,6 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
         glide.fill (controls.tuning, lineStart (pieces.items[0]), 0.0, 0, steady);
         return filter.process (frames, steady[0]);
     }
-
-    // A sample's exact cutoff: the row's, then the sums', then the envelope's at its level; the same sums in the same
-    // order in the loops below.
-    const auto firstExact = [&]
-    {
-        std::array<double, 1> level;
-        EnvelopeBase::fillLevels (pieces.items[0], level);
-        return controls.tuning.coefficientsFor (row.cutoff + shifts[0] + level[0] * depth, resonanceAt (0));
-    };
 
     auto coefficients = Signal<StateVariableFilter::Coefficients>::filledBy (
         length,
@@ -222,51 +217,56 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
                                 values.subspan (piece.offset, piece.count));
 
                 if (isFirstExact)
-                    values[0] = firstExact();
+                {
+                    std::array<double, 1> level;
+                    EnvelopeBase::fillLevels (pieces.items[0], level);
+                    values[0] = controls.tuning.coefficientsFor (baseAt (0) + level[0] * depth, resonanceAt (0));
+                }
 
                 return;
             }
 
             // Sums that move are worked out exactly at every sample, in loops that pack, and the glide takes over
             // at the samples where they have not moved since the one before.
-            std::array<double, maxRunLength> shiftValues, cutoffs, resonances, levels;
+            std::array<double, maxRunLength> bases, cutoffs, resonances;
             const auto run = [length] (auto& values) { return std::span (values).first (length); };
 
-            std::fill_n (shiftValues.begin(), length, 0.0);
-            shifts.addTo (run (shiftValues));
-            std::fill_n (cutoffs.begin(), length, row.cutoff);
-            shifts.addTo (run (cutoffs));
+            std::fill_n (bases.begin(), length, row.cutoff);
+            shifts.addTo (run (bases));
             std::fill_n (resonances.begin(), length, row.resonance);
             resonanceSum.addTo (run (resonances));
 
             for (const auto& piece : pieces)
-                EnvelopeBase::fillLevels (piece, std::span (levels).subspan (piece.offset, piece.count));
+                EnvelopeBase::fillLevels (piece, std::span (cutoffs).subspan (piece.offset, piece.count));
 
             for (size_t i = 0; i < length; ++i)
-                cutoffs[i] += levels[i] * depth;
+                cutoffs[i] = bases[i] + cutoffs[i] * depth;
 
             controls.tuning.coefficientsFor (run (cutoffs), run (resonances), values);
 
-            std::array<bool, maxRunLength> isStill;
-            isStill[0] = glide.holds (shiftValues[0], resonances[0]);
-            auto isAnyStill = isStill[0];
+            const auto isStill = [&] (size_t i)
+            {
+                return i == 0 ? glide.holds (bases[0], resonances[0])
+                              : bases[i] == bases[i - 1] && resonances[i] == resonances[i - 1];
+            };
+
+            // Under routes that move at every sample there are none, which a loop that packs finds out.
+            auto stillSamples = (int) isStill (0);
 
             for (size_t i = 1; i < length; ++i)
-            {
-                isStill[i] = shiftValues[i] == shiftValues[i - 1] && resonances[i] == resonances[i - 1];
-                isAnyStill |= isStill[i];
-            }
+                stillSamples += (int) (bases[i] == bases[i - 1]) & (int) (resonances[i] == resonances[i - 1]);
 
-            for (const auto& piece : isAnyStill ? pieces : EnvelopeBase::Pieces {})
-                for (size_t k = 0; k < piece.count; ++k)
-                    if (const auto i = piece.offset + k; isStill[i])
-                    {
-                        glide.takeUp (shiftValues[i], resonances[i]);
-                        glide.fill (controls.tuning, lineStart (piece), depth * piece.slope, piece.firstElapsed + k,
-                                    values.subspan (i, 1));
-                    }
+            if (stillSamples > 0)
+                for (const auto& piece : pieces)
+                    for (size_t k = 0; k < piece.count; ++k)
+                        if (const auto i = piece.offset + k; isStill (i))
+                        {
+                            glide.takeUp (bases[i], resonances[i]);
+                            glide.fill (controls.tuning, lineStart (piece), depth * piece.slope, piece.firstElapsed + k,
+                                        values.subspan (i, 1));
+                        }
 
-            glide.takeUp (shiftValues[length - 1], resonances[length - 1]);
+            glide.takeUp (bases[length - 1], resonances[length - 1]);
         });
 
     filter.process (frames, coefficients);
