@@ -179,7 +179,7 @@ Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchPowers)
 
 void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& controls)
 {
-    if (! filter.isOn())
+    if (! filter.isOn() || frames.empty())
         return;
 
     const auto length = frames.size();
