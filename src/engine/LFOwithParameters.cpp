@@ -88,24 +88,29 @@ void LFOwithParameters::prepare (double newSampleRate)
     lfo.prepare (newSampleRate);
 }
 
-void LFOwithParameters::refresh (double bpm, double slewModulation, double amountModulation,
-                                 double speedModulation) noexcept
+void LFOwithParameters::readParameters (double bpm) noexcept
 {
+    readings = { slewParameter->get(), amountParameter->get(), speedParameter->get(), syncParameter->get() };
+
     lfo.setUnipolar (unipolarParameter->get());
     lfo.setOffset (offsetParameter->get() / 100.0f);
-    lfo.setSlew ((int) zv::limit (slewModulation + slewParameter->get(), 1.0, (double) maxSlewSamples));
-    lfo.setDepth (zv::limit (amountModulation + amountParameter->get(), -100.0, 100.0));
     lfo.setShape ((LFO::Shape) (shapeParameter->getIndex() + 1));
 
-    if (syncParameter->get())
+    if (readings.synced)
     {
-        const auto division = getSyncIndex();
+        const auto division = divisionAt (readings.speed);
         lfo.setSyncedRate (bpm, division.sixteenths(), division.isDotted(), division.isTriplet());
     }
-    else
-    {
-        lfo.setFreeRate ((float) zv::limit (speedModulation + speedParameter->get(), 0.0, (double) maxSpeed));
-    }
+}
+
+void LFOwithParameters::modulate (double slewModulation, double amountModulation, double speedModulation) noexcept
+{
+    lfo.setSlew ((int) zv::limit (slewModulation + readings.slewSamples, 1.0, (double) maxSlewSamples));
+    lfo.setDepth (zv::limit (amountModulation + readings.amount, -100.0, 100.0));
+
+    // A synced speed follows the tempo alone.
+    if (! readings.synced)
+        lfo.setFreeRate ((float) zv::limit (speedModulation + readings.speed, 0.0, (double) maxSpeed));
 }
 
 juce::String LFOwithParameters::speedText (float speed) const

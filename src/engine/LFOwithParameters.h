@@ -32,7 +32,19 @@ public:
     zv::NoteDivision getSyncIndex() const noexcept { return divisionAt (speedParameter->get()); }
 
     /** Sets the LFO up from its parameters and the sums of the routes to it. Audio thread. */
-    void refresh (double bpm, double slewModulation, double amountModulation, double speedModulation) noexcept;
+    void refresh (double bpm, double slewModulation, double amountModulation, double speedModulation) noexcept
+    {
+        readParameters (bpm);
+        modulate (slewModulation, amountModulation, speedModulation);
+    }
+
+    /** Sets up what follows from the parameters and the tempo alone, and keeps the parameters that the routes add
+        to, for modulate. The host changes parameters only between blocks, so once a block is enough. Audio thread.
+    */
+    void readParameters (double bpm) noexcept;
+
+    /** Sets the LFO up from the parameters last read and the sums of the routes to it. Audio thread. */
+    void modulate (double slewModulation, double amountModulation, double speedModulation) noexcept;
 
     const juce::String namePrefix, idPrefix;
     const float maxSpeed; // Hz
@@ -58,6 +70,15 @@ private:
     juce::String slewText (int samples) const;
 
     const float defaultAmount, defaultSpeed;
+
+    /** The parameters as readParameters found them. */
+    struct Readings
+    {
+        int slewSamples = 1;
+        float amount = 0.0f, speed = 0.0f;
+        bool synced = false;
+    } readings;
+
     std::atomic<double> sampleRate { 44100.0 }; // for the slew text, which any thread may ask for
 
     JUCE_DECLARE_NON_COPYABLE (LFOwithParameters)

@@ -72,14 +72,19 @@ void Modulator::beginBlock (double bpm, int numSamples)
     valueOf (SourceChoice::macro4) = parameters.macro_4->get();
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
+    {
+        parameters.lfos[lfo].readParameters (tempo);
+
         if (std::find (routedLfos.begin(), routedLfos.end(), lfo) == routedLfos.end())
             refreshLfo (lfo);
+    }
 }
 
 void Modulator::findRoutedSlots()
 {
     routedSlots = {};
-    routedLfos = liveLfos = unheardLfos = {};
+    routedLfos = {};
+    liveLfos = unheardLfos = {};
     runSums.clear();
 
     // The spans stay valid for as long as this table is current: a new one is only ever taken up here.
@@ -95,7 +100,11 @@ void Modulator::findRoutedSlots()
         const auto isSteered = isRouted (slots.speed) || isRouted (slots.amount) || isRouted (slots.slew);
 
         if (isSteered)
-            routedLfos.add (lfo);
+        {
+            const auto& current = table.current();
+            routedLfos.add ({ lfo, current.routesTo (slots.slew), current.routesTo (slots.amount),
+                              current.routesTo (slots.speed) });
+        }
 
         (isSteered || table.current().hasRoutesFrom (sourceOf (lfo)) ? liveLfos : unheardLfos).add (lfo);
     }
@@ -103,8 +112,11 @@ void Modulator::findRoutedSlots()
 
 void Modulator::beginSample (bool isSongStart)
 {
-    for (const auto lfo : routedLfos)
-        refreshLfo (lfo);
+    for (const auto& [lfo, slewRoutes, amountRoutes, speedRoutes] : routedLfos)
+    {
+        parameters.lfos[lfo].modulate (sumOf (slewRoutes), sumOf (amountRoutes), sumOf (speedRoutes));
+        readLfo (lfo);
+    }
 
     if (isSongStart)
         restartLfos();
@@ -277,7 +289,7 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
 void Modulator::refreshLfo (size_t index)
 {
     const LfoSlots slots (index);
-    parameters.lfos[index].refresh (tempo, sum (slots.slew), sum (slots.amount), sum (slots.speed));
+    parameters.lfos[index].modulate (sum (slots.slew), sum (slots.amount), sum (slots.speed));
     readLfo (index);
 }
 

@@ -106,7 +106,16 @@ private:
 
     ShortList<RoutedSlot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
     std::span<const ModulationTable::Route> pitchRoutes;
-    ShortList<size_t, numLfos> routedLfos; // those that routes lead to
+    /** An LFO that routes lead to, with the routes to its slew, amount and speed in the current table. */
+    struct RoutedLfo
+    {
+        size_t index = 0;
+        std::span<const ModulationTable::Route> slewRoutes, amountRoutes, speedRoutes;
+
+        bool operator== (size_t other) const { return index == other; }
+    };
+
+    ShortList<RoutedLfo, numLfos> routedLfos;
 
     // Only the meters show an LFO that no route comes from or leads to, so it is moved on in strides.
     ShortList<size_t, numLfos> liveLfos, unheardLfos;

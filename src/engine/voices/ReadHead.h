@@ -6,7 +6,9 @@
 #include "samples/AudioData.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 namespace zv
@@ -77,35 +79,61 @@ public:
         if (rates.isSteady())
         {
             const auto step = direction * rates[0];
-            index = readInside (frames, index, framesSurelyWithin (lowest, end, step), step);
-            return readWithin (lowest, end, frames, index, [step] (size_t) { return step; });
+            const auto stepAt = [step] (size_t) { return step; };
+            index = readInside (frames, index, framesSurelyWithin (lowest, end, step > 0.0 ? 1 : -1, std::abs (step)),
+                                stepAt);
+            return readWithin (lowest, end, frames, index, stepAt);
         }
 
-        return readWithin (lowest, end, frames, index, [this, &rates] (size_t i) { return direction * rates[i]; });
+        const auto moving = rates.movingValues (frames.size());
+        const auto stepAt = [sign = (double) direction, moving] (size_t i) { return sign * moving[i]; };
+        const auto surely = framesSurelyWithin (lowest, end, direction, rateBound (moving, index));
+        index = readInside (frames, index, surely, stepAt);
+        return readWithin (lowest, end, frames, index, stepAt);
     }
 
     double position = 0.0; // in frames; a place outside the sample reads the nearest frame
 
 private:
-    /** How many frames from the position on a steady step surely reads inside the stretch from lowest up to end. It
-        errs on the short side, by more than the rounding of all the steps of a run could move the position.
+    /** How many frames from the position on surely read inside the stretch from lowest up to end, moving in that
+        direction by steps of no more than largest. It errs on the short side, by more than the rounding of all the
+        steps of a run could move the position.
     */
-    size_t framesSurelyWithin (double lowest, double end, double step) const
+    size_t framesSurelyWithin (double lowest, double end, int towards, double largest) const
     {
-        if (! (position >= lowest && position < end))
+        if (! (position >= lowest && position < end && largest >= 0.0))
             return 0;
 
-        const auto room = step > 0.0 ? end - position : position - lowest;
-        const auto margin = 1.0e-9 * (std::abs (lowest) + std::abs (end) + std::abs (step) * (double) maxRunLength);
-        const auto steps = step == 0.0 ? (double) maxRunLength : (room - margin) / std::abs (step);
+        const auto room = towards > 0 ? end - position : position - lowest;
+        const auto margin = 1.0e-9 * (std::abs (lowest) + std::abs (end) + largest * (double) maxRunLength);
+        const auto steps = largest == 0.0 ? (double) maxRunLength : (room - margin) / largest;
         return steps >= 1.0 ? (size_t) std::min (steps, (double) maxRunLength) : 0;
     }
 
-    /** Reads that many frames from frames[index] on, or as many as there are, without checking where they lie. The
-        position moves by the same sums as in readWithin; the frames go in groups of four, whose conversions the
-        processor can overlap.
+    /** A bound on the rates from index on, at least as large as the largest of them, or -1 if any is below 0 or not a
+        number, which would move the position back against its direction of play or nowhere that can be known
+        beforehand. For numbers of one sign, the order of their bits is that of their values, so the bits of all of
+        them together make a number at least as large as each, with the sign of any negative one. That takes one
+        packed operation for every two rates; it can overshoot the largest by less than twice, or by far if the rates
+        straddle a power of 2 above 1, which only shortens the stretch read without checks.
     */
-    size_t readInside (std::span<Frame> frames, size_t index, size_t count, double step)
+    static double rateBound (std::span<const double> rates, size_t index)
+    {
+        std::uint64_t bits = 0;
+
+        for (const auto rate : rates.subspan (std::min (index, rates.size())))
+            bits |= std::bit_cast<std::uint64_t> (rate);
+
+        const auto bound = std::bit_cast<double> (bits);
+        return bound >= 0.0 ? bound : -1.0; // not a number gives -1 as well
+    }
+
+    /** Reads that many frames from frames[index] on, or as many as there are, without checking where they lie, with
+        the step from each frame to the next given by stepAt (index). The position moves by the same sums as in
+        readWithin; the frames go in groups of four, whose conversions the processor can overlap.
+    */
+    template <typename StepAt>
+    size_t readInside (std::span<Frame> frames, size_t index, size_t count, StepAt&& stepAt)
     {
         constexpr size_t group = 4;
         const Channels channels { left, right };
@@ -116,8 +144,8 @@ private:
         {
             std::array<double, group> places;
 
-            for (auto& each : places)
-                place = (each = place) + step;
+            for (size_t k = 0; k < group; ++k)
+                place = (places[k] = place) + stepAt (index + k);
 
             for (size_t k = 0; k < group; ++k)
                 frames[index + k] = interpolate (channels, places[k], (std::ptrdiff_t) places[k] + direction);
@@ -126,7 +154,7 @@ private:
         for (; index < last; ++index)
         {
             frames[index] = interpolate (channels, place, (std::ptrdiff_t) place + direction);
-            place += step;
+            place += stepAt (index);
         }
 
         position = place;
