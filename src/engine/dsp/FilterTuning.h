@@ -20,12 +20,7 @@ public:
     void prepare (double sampleRate);
 
     /** The cutoff is on the cutoff scale and is held below half the sample rate; the resonance is held in 0..1. */
-    StateVariableFilter::Coefficients coefficientsFor (double cutoff, double resonance) const
-    {
-        StateVariableFilter::Coefficients result;
-        coefficientsFor (std::span (&cutoff, 1), std::span (&resonance, 1), std::span (&result, 1));
-        return result;
-    }
+    StateVariableFilter::Coefficients coefficientsFor (double cutoff, double resonance) const;
 
     /** The same for a run of cutoffs and resonances, at most maxRunLength of them, into as many coefficients. */
     void coefficientsFor (std::span<const double> cutoffs, std::span<const double> resonances,
@@ -36,6 +31,17 @@ private:
     {
         float sinSin, sinCos;
     };
+
+    /** Where a cutoff lies in the table: the step below it, and how far towards the next. */
+    struct Place
+    {
+        int index;
+        float fraction;
+    };
+
+    Place placeOf (double cutoff) const;
+    Point pointAt (Place) const;
+    static StateVariableFilter::Coefficients coefficientsOf (Point, double resonance);
 
     static constexpr int numSteps = 2048;
 
