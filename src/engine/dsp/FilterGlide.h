@@ -3,6 +3,7 @@
 #include "engine/dsp/FilterTuning.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -59,8 +60,7 @@ public:
 
             // A line that stands still has the same coefficients all along.
             const auto point = slope == 0.0 ? 0 : (std::int64_t) (place / stride);
-            const auto step = slope == 0.0 ? 0 : place % stride;
-            const auto count = slope == 0.0 ? values.size() - i : std::min (values.size() - i, stride - step);
+            const auto step = place % stride, count = std::min (values.size() - i, stride - step);
 
             if (! isKnown || point != knownPoint || start != knownStart || slope != knownSlope)
             {
@@ -77,7 +77,7 @@ public:
 
             for (size_t k = 0; k < count; ++k)
             {
-                const auto weight = (float) (step + k) * (1.0f / (float) stride);
+                const auto weight = weights[step + k];
                 values[i + k] = { below.keep + rise.keep * weight, below.first + rise.first * weight,
                                   below.second + rise.second * weight, below.damping + rise.damping * weight };
             }
@@ -88,6 +88,17 @@ public:
 
 private:
     static constexpr size_t stride = 16;
+
+    /** How far each sample of a stretch lies between its points: exact fractions, which need no rounding. */
+    static constexpr auto weights = []
+    {
+        std::array<float, stride> fractions {};
+
+        for (size_t j = 0; j < stride; ++j)
+            fractions[j] = (float) j / (float) stride;
+
+        return fractions;
+    }();
 
     Coefficients coefficientsAt (const FilterTuning& tuning, double place) const
     {
