@@ -168,10 +168,11 @@ Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchPowers)
                                                        recordedRate);
                                    }
 
-                                   if (pitchPowers.isSteady())
+                                   // Without routes to the pitch the power is 1, which changes nothing.
+                                   if (pitchPowers.isSteady() && pitchPowers[0] != 1.0)
                                        for (auto& rate : rates)
                                            rate *= pitchPowers[0];
-                                   else
+                                   else if (! pitchPowers.isSteady())
                                        for (size_t i = 0; const auto power : pitchPowers.movingValues (length))
                                            rates[i++] *= power;
                                });
