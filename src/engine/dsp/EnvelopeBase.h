@@ -24,8 +24,8 @@ public:
     */
     struct Piece
     {
-        size_t offset, count, firstElapsed;
-        double startLevel, slope;
+        size_t offset = 0, count = 0, firstElapsed = 0;
+        double startLevel = 0.0, slope = 0.0;
     };
 
     /** The pieces of one run, in order: one for each stage it touches. */
@@ -44,7 +44,7 @@ public:
         auto end() const { return items.begin() + (std::ptrdiff_t) size; }
         bool isSteady() const { return size == 1 && items[0].slope == 0.0; }
 
-        std::array<Piece, 6> items; // only the first size of them are set
+        std::array<Piece, 6> items;
         size_t size = 0;
     };
 
