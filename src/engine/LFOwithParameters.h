@@ -31,13 +31,6 @@ public:
     /** The note length that the speed parameter stands for while the LFO is synced. */
     zv::NoteDivision getSyncIndex() const noexcept { return divisionAt (speedParameter->get()); }
 
-    /** Sets the LFO up from its parameters and the sums of the routes to it. Audio thread. */
-    void refresh (double bpm, double slewModulation, double amountModulation, double speedModulation) noexcept
-    {
-        readParameters (bpm);
-        modulate (slewModulation, amountModulation, speedModulation);
-    }
-
     /** Sets up what follows from the parameters and the tempo alone, and keeps the parameters that the routes add
         to, for modulate. The host changes parameters only between blocks, so once a block is enough. Audio thread.
     */

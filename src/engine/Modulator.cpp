@@ -75,8 +75,9 @@ void Modulator::beginBlock (double bpm, int numSamples)
     {
         parameters.lfos[lfo].readParameters (tempo);
 
+        // One that no route leads to has no sums to follow.
         if (std::find (routedLfos.begin(), routedLfos.end(), lfo) == routedLfos.end())
-            refreshLfo (lfo);
+            refreshLfo ({ lfo, {}, {}, {} });
     }
 }
 
@@ -112,11 +113,8 @@ void Modulator::findRoutedSlots()
 
 void Modulator::beginSample (bool isSongStart)
 {
-    for (const auto& [lfo, slewRoutes, amountRoutes, speedRoutes] : routedLfos)
-    {
-        parameters.lfos[lfo].modulate (sumOf (slewRoutes), sumOf (amountRoutes), sumOf (speedRoutes));
-        readLfo (lfo);
-    }
+    for (const auto& lfo : routedLfos)
+        refreshLfo (lfo);
 
     if (isSongStart)
         restartLfos();
@@ -286,11 +284,10 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
     return total;
 }
 
-void Modulator::refreshLfo (size_t index)
+void Modulator::refreshLfo (const RoutedLfo& lfo)
 {
-    const LfoSlots slots (index);
-    parameters.lfos[index].modulate (sum (slots.slew), sum (slots.amount), sum (slots.speed));
-    readLfo (index);
+    parameters.lfos[lfo.index].modulate (sumOf (lfo.slewRoutes), sumOf (lfo.amountRoutes), sumOf (lfo.speedRoutes));
+    readLfo (lfo.index);
 }
 
 void Modulator::readLfo (size_t index)

@@ -89,7 +89,6 @@ private:
     void countUnheard (int numSamples);
     void findRoutedSlots();
     void catchUpUnheardLfos();
-    void refreshLfo (size_t index);
     void readLfo (size_t index);
     double sumOf (std::span<const ModulationTable::Route>) const;
 
@@ -106,7 +105,8 @@ private:
 
     ShortList<RoutedSlot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
     std::span<const ModulationTable::Route> pitchRoutes;
-    /** An LFO that routes lead to, with the routes to its slew, amount and speed in the current table. */
+    /** An LFO, with the routes to its slew, amount and speed in the current table: none for one that no route leads
+        to. */
     struct RoutedLfo
     {
         size_t index = 0;
@@ -116,6 +116,7 @@ private:
     };
 
     ShortList<RoutedLfo, numLfos> routedLfos;
+    void refreshLfo (const RoutedLfo&);
 
     // Only the meters show an LFO that no route comes from or leads to, so it is moved on in strides.
     ShortList<size_t, numLfos> liveLfos, unheardLfos;

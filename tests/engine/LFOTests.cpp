@@ -108,7 +108,8 @@ TEST (LFO, RunsAtTheRateThatItsParametersAndRoutesGive)
 
         for (int i = 0; i < 6000; ++i)
         {
-            first.refresh (120.0, 0.0, 0.0, c.speedModulation);
+            first.readParameters (120.0);
+            first.modulate (0.0, 0.0, c.speedModulation);
             const auto before = first.lfo.getValue();
             first.lfo.tick();
             cycles += before < 0.0 && first.lfo.getValue() > 0.0 ? 1 : 0;
