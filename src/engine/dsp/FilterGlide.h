@@ -87,7 +87,7 @@ public:
     }
 
 private:
-    static constexpr size_t stride = 16;
+    static constexpr auto stride = controlInterval;
 
     /** How far each sample of a stretch lies between its points: exact fractions, which need no rounding. */
     static constexpr auto weights = []

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/dsp/PowerOfTwo.h"
+#include "engine/dsp/Signal.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace zv
@@ -50,7 +53,7 @@ public:
     }
 
 private:
-    static constexpr size_t stride = 16;
+    static constexpr auto stride = controlInterval;
 
     double baseAt (std::int64_t q)
     {

@@ -11,6 +11,11 @@ namespace zv
 /** The engine renders in runs: stretches of at most this many samples within which no note begins or ends. */
 inline constexpr size_t maxRunLength = 128;
 
+/** Where a voice takes what an envelope moves at control rate, the exact values lie this many samples apart, counted
+    from the start of the envelope's stage.
+*/
+inline constexpr size_t controlInterval = 16;
+
 /** A value for each sample of a run.
 
     Most values stand still most of the time. Such a signal is steady: it holds a single value, and whatever follows
