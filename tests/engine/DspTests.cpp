@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -21,9 +23,9 @@ namespace
 {
 constexpr auto nan32 = std::numeric_limits<float>::quiet_NaN();
 
-std::vector<Frame> noise (size_t length)
+std::vector<Frame> noise (size_t length, juce::int64 seed = 7)
 {
-    juce::Random random (7);
+    juce::Random random (seed);
     std::vector<Frame> frames (length);
 
     for (auto& frame : frames)
@@ -276,6 +278,72 @@ TEST (StateVariableFilter, FollowsTheTextbookFormUnderASweepAndRecoversFromNaN)
             const double outputs[] { 0.0, low, band, high };
             ASSERT_NEAR (output[i].right, outputs[(int) type], 1e-4) << (int) type << " " << i;
         }
+    }
+}
+
+TEST (StateVariableFilter, TwoFiltersTogetherGiveWhatEachGivesAlone)
+{
+    FilterTuning tuning;
+    tuning.prepare (48000.0);
+    const Signal<StateVariableFilter::Coefficients> sweep (maxRunLength, [&] (size_t i)
+                                                           { return tuning.coefficientsFor (20.0 + (double) i, 0.6); });
+    const Signal steady (tuning.coefficientsFor (70.0, 0.9));
+
+    struct Case
+    {
+        FilterType first, second;
+        size_t firstLength, secondLength;
+        bool isFirstSteady, isSecondSteady, spoilsSecond;
+    };
+    using enum FilterType;
+
+    // Runs of one length and of two, steady and moving coefficients, types alike and not, a filter that is off, and
+    // one run that is not finite: it must spoil nothing of the other's.
+    for (const auto& c : { Case { lowPass, lowPass, 128, 128, false, false, false },
+                           Case { highPass, highPass, 100, 128, true, false, false },
+                           Case { bandPass, bandPass, 128, 37, false, true, true },
+                           Case { lowPass, highPass, 64, 64, false, false, false },
+                           Case { off, lowPass, 50, 90, false, false, false },
+                           Case { bandPass, bandPass, 0, 20, true, true, false } })
+    {
+        std::array<StateVariableFilter, 2> together, alone;
+        std::array<std::vector<Frame>, 2> inputs { noise (c.firstLength, 1), noise (c.secondLength, 2) };
+
+        if (c.spoilsSecond)
+            inputs[1][5] = { nan32, nan32 };
+
+        const auto& firstCoefficients = c.isFirstSteady ? steady : sweep;
+        const auto& secondCoefficients = c.isSecondSteady ? steady : sweep;
+
+        for (auto* filters : { &together, &alone })
+        {
+            (*filters)[0].setType (c.first);
+            (*filters)[1].setType (c.second);
+
+            // A state to start from, so that it is carried over into the loop together.
+            for (juce::int64 v = 0; v < 2; ++v)
+            {
+                auto warmUp = noise (16, 3 + v);
+                (*filters)[(size_t) v].process (warmUp, steady);
+            }
+        }
+
+        auto outputs = inputs, expected = inputs;
+        StateVariableFilter::processTogether ({ together[0], outputs[0], firstCoefficients },
+                                              { together[1], outputs[1], secondCoefficients });
+        alone[0].process (expected[0], firstCoefficients);
+        alone[1].process (expected[1], secondCoefficients);
+
+        // And once more, from the states that each call left.
+        StateVariableFilter::processTogether ({ together[0], outputs[0], secondCoefficients },
+                                              { together[1], outputs[1], firstCoefficients });
+        alone[0].process (expected[0], secondCoefficients);
+        alone[1].process (expected[1], firstCoefficients);
+
+        for (size_t v = 0; v < 2; ++v)
+            for (size_t i = 0; i < outputs[v].size(); ++i)
+                ASSERT_EQ (std::bit_cast<std::uint64_t> (outputs[v][i]), std::bit_cast<std::uint64_t> (expected[v][i]))
+                    << (int) c.first << " " << c.firstLength << " " << c.secondLength << " voice " << v << " at " << i;
     }
 }
 

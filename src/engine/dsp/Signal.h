@@ -45,9 +45,23 @@ public:
     static Signal filledBy (size_t length, Filler&& fill)
     {
         Signal signal;
-        signal.steady = false;
-        fill (std::span (signal.values).first (length));
+        signal.fillWith (length, fill);
         return signal;
+    }
+
+    /** Makes this a moving signal that fill writes in place, as filledBy does. */
+    template <typename Filler>
+    void fillWith (size_t length, Filler&& fill)
+    {
+        steady = false;
+        fill (std::span (values).first (length));
+    }
+
+    /** Makes this a steady signal of that value. */
+    void hold (Value value)
+    {
+        values[0] = value;
+        steady = true;
     }
 
     /** Fills the signal sample by sample, from index 0. It stays steady for as long as the values are equal. */

@@ -1,69 +1,152 @@
 #include "engine/dsp/StateVariableFilter.h"
 
+#include <array>
 #include <cmath>
 
 namespace zv
 {
 namespace
 {
-/** The filter's loop, with the left and the right channel written out as a pair so that the compiler packs them. */
-template <FilterType output, typename CoefficientsAt>
-void filterPairs (std::span<Frame> frames, Frame& s1, Frame& s2, CoefficientsAt&& coefficientsAt)
+using Coefficients = StateVariableFilter::Coefficients;
+
+/** Where one filter's frames and state lie, for the loop below. */
+struct Lanes
 {
-    float band[] { s1.left, s1.right }, low[] { s2.left, s2.right };
+    Frame* frames;
+    Frame &s1, &s2;
+};
+
+/** The filter's loop, for one or more filters side by side. Each channel of each filter is a lane of its own, written
+    out so that the compiler packs the lanes: the left and the right channel of one filter, or both channels of two.
+    The coefficients of the filters at frame i are coefficientsAt (i)..., in their order.
+*/
+template <FilterType output, typename... CoefficientsAt>
+void filterLanes (std::array<Lanes, sizeof...(CoefficientsAt)> filters, size_t length,
+                  CoefficientsAt&&... coefficientsAt)
+{
+    constexpr auto lanes = 2 * sizeof...(CoefficientsAt);
+    float band[lanes], low[lanes];
+
+    for (size_t v = 0; v < filters.size(); ++v)
+    {
+        band[2 * v] = filters[v].s1.left, band[2 * v + 1] = filters[v].s1.right;
+        low[2 * v] = filters[v].s2.left, low[2 * v + 1] = filters[v].s2.right;
+    }
 
     // The two integrators are solved for their next states directly, which keeps the chain of operations that one
     // sample waits for short. Each output is the mean of its integrator's state before and after.
-    for (size_t i = 0; i < frames.size(); ++i)
+    for (size_t i = 0; i < length; ++i)
     {
-        const auto c = coefficientsAt (i);
-        const float x[] { frames[i].left, frames[i].right };
-        float y[2];
+        const std::array<Coefficients, sizeof...(CoefficientsAt)> c { coefficientsAt (i)... };
+        float x[lanes], y[lanes];
 
-        for (size_t channel = 0; channel < 2; ++channel)
+        for (size_t v = 0; v < filters.size(); ++v)
+            x[2 * v] = filters[v].frames[i].left, x[2 * v + 1] = filters[v].frames[i].right;
+
+        for (size_t lane = 0; lane < lanes; ++lane)
         {
-            const auto nextBand = band[channel] * c.keep + (x[channel] - low[channel]) * c.first;
-            const auto nextLow = (low[channel] + band[channel] * c.first) + (x[channel] - low[channel]) * c.second;
+            const auto& k = c[lane / 2];
+            const auto nextBand = band[lane] * k.keep + (x[lane] - low[lane]) * k.first;
+            const auto nextLow = (low[lane] + band[lane] * k.first) + (x[lane] - low[lane]) * k.second;
 
             if constexpr (output == FilterType::lowPass)
-                y[channel] = (low[channel] + nextLow) * 0.5f;
+                y[lane] = (low[lane] + nextLow) * 0.5f;
             else if constexpr (output == FilterType::bandPass)
-                y[channel] = (band[channel] + nextBand) * 0.5f;
+                y[lane] = (band[lane] + nextBand) * 0.5f;
             else
-                y[channel] = x[channel] - (band[channel] + nextBand) * c.damping - (low[channel] + nextLow) * 0.5f;
+                y[lane] = x[lane] - (band[lane] + nextBand) * k.damping - (low[lane] + nextLow) * 0.5f;
 
-            band[channel] = nextBand;
-            low[channel] = nextLow;
+            band[lane] = nextBand;
+            low[lane] = nextLow;
         }
 
-        frames[i] = { y[0], y[1] };
+        for (size_t v = 0; v < filters.size(); ++v)
+            filters[v].frames[i] = { y[2 * v], y[2 * v + 1] };
     }
 
-    s1 = { band[0], band[1] };
-    s2 = { low[0], low[1] };
+    for (size_t v = 0; v < filters.size(); ++v)
+    {
+        filters[v].s1 = { band[2 * v], band[2 * v + 1] };
+        filters[v].s2 = { low[2 * v], low[2 * v + 1] };
+    }
+}
+
+/** Reads the coefficients of a run from a given frame on. A steady signal is read at its one value throughout. */
+class CoefficientsFrom
+{
+public:
+    CoefficientsFrom (const Signal<Coefficients>& coefficients, size_t first, size_t length)
+        : values (coefficients.isSteady() ? &coefficients[0]
+                                          : coefficients.movingValues (first + length).data() + first),
+          stride (coefficients.isSteady() ? 0 : 1)
+    {
+    }
+
+    Coefficients operator() (size_t i) const { return values[i * stride]; }
+
+private:
+    const Coefficients* values;
+    size_t stride;
+};
+
+/** The loop for so many filters of one type side by side. Each type's loop is a function of its own, reached through
+    a pointer, so that each is packed on its own: inlined together, they were not.
+*/
+template <size_t count>
+using Loop = void (*) (std::array<Lanes, count>, size_t, std::array<CoefficientsFrom, count>);
+
+template <FilterType output, size_t count>
+void loop (std::array<Lanes, count> filters, size_t length, std::array<CoefficientsFrom, count> coefficients)
+{
+    if constexpr (count == 1)
+        filterLanes<output> (filters, length, coefficients[0]);
+    else
+        filterLanes<output> (filters, length, coefficients[0], coefficients[1]);
+}
+
+/** The loop for a type of filter that is on. */
+template <size_t count>
+Loop<count> loopFor (FilterType type)
+{
+    return type == FilterType::lowPass    ? &loop<FilterType::lowPass, count>
+           : type == FilterType::bandPass ? &loop<FilterType::bandPass, count>
+                                          : &loop<FilterType::highPass, count>;
 }
 } // namespace
 
-template <FilterType output>
-void StateVariableFilter::processAs (std::span<Frame> frames, const Signal<Coefficients>& coefficients)
+void StateVariableFilter::filterFrom (size_t first, std::span<Frame> frames, const Signal<Coefficients>& coefficients)
 {
-    if (coefficients.isSteady())
-        filterPairs<output> (frames, s1, s2, [c = coefficients[0]] (size_t) { return c; });
-    else
-        filterPairs<output> (frames, s1, s2, [&coefficients] (size_t i) { return coefficients[i]; });
+    if (isOn() && ! frames.empty())
+        loopFor<1> (type) ({ { { frames.data(), s1, s2 } } }, frames.size(),
+                           { CoefficientsFrom (coefficients, first, frames.size()) });
+}
+
+void StateVariableFilter::settle()
+{
+    if (! std::isfinite (s1.left + s1.right + s2.left + s2.right))
+        reset();
 }
 
 void StateVariableFilter::process (std::span<Frame> frames, const Signal<Coefficients>& coefficients)
 {
-    switch (type)
-    {
-        case FilterType::lowPass: processAs<FilterType::lowPass> (frames, coefficients); break;
-        case FilterType::bandPass: processAs<FilterType::bandPass> (frames, coefficients); break;
-        case FilterType::highPass: processAs<FilterType::highPass> (frames, coefficients); break;
-        default: break;
-    }
+    filterFrom (0, frames, coefficients);
+    settle();
+}
 
-    if (! std::isfinite (s1.left + s1.right + s2.left + s2.right))
-        reset();
+void StateVariableFilter::processTogether (const Run& a, const Run& b)
+{
+    const auto common =
+        a.filter.type == b.filter.type && a.filter.isOn() ? std::min (a.frames.size(), b.frames.size()) : size_t { 0 };
+
+    if (common > 0)
+        loopFor<2> (a.filter.type) (
+            { { { a.frames.data(), a.filter.s1, a.filter.s2 }, { b.frames.data(), b.filter.s1, b.filter.s2 } } },
+            common, { CoefficientsFrom (a.coefficients, 0, common), CoefficientsFrom (b.coefficients, 0, common) });
+
+    for (const auto* run : { &a, &b })
+    {
+        run->filter.filterFrom (common, run->frames.subspan (common), run->coefficients);
+        run->filter.settle();
+    }
 }
 } // namespace zv

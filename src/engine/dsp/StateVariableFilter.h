@@ -30,9 +30,22 @@ public:
     /** Filters in place. Input that is not finite spoils no more than the rest of this call. */
     void process (std::span<Frame>, const Signal<Coefficients>&);
 
+    /** Frames for a filter to work on, and their coefficients. */
+    struct Run
+    {
+        StateVariableFilter& filter;
+        std::span<Frame> frames;
+        const Signal<Coefficients>& coefficients;
+    };
+
+    /** Does what process does for each of two filters, with the same result, but in one loop over both for as long as
+        both have frames and are of one type. The two must be different filters.
+    */
+    static void processTogether (const Run&, const Run&);
+
 private:
-    template <FilterType>
-    void processAs (std::span<Frame>, const Signal<Coefficients>&);
+    void filterFrom (size_t first, std::span<Frame>, const Signal<Coefficients>&);
+    void settle();
 
     FilterType type = FilterType::lowPass;
     Frame s1 {}, s2 {};

@@ -71,15 +71,64 @@ void NoteBase::choke (int fadeSamples)
 
 void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
 {
-    if (isFinished())
+    Run run;
+
+    if (! beginRun (run, mix.size(), controls))
         return;
 
-    std::array<Frame, maxRunLength> storage;
-    const auto frames = std::span (storage).first (mix.size());
+    filter.process (run.played, run.coefficients);
+    endRun (run, mix, controls);
+}
+
+void NoteBase::renderTogether (NoteBase& first, NoteBase& second, std::span<Frame> mix, const VoiceControls& controls)
+{
+    Run firstRun, secondRun;
+    const auto firstRuns = first.beginRun (firstRun, mix.size(), controls);
+    const auto secondRuns = second.beginRun (secondRun, mix.size(), controls);
+
+    if (firstRuns && secondRuns)
+        StateVariableFilter::processTogether ({ first.filter, firstRun.played, firstRun.coefficients },
+                                              { second.filter, secondRun.played, secondRun.coefficients });
+    else if (firstRuns)
+        first.filter.process (firstRun.played, firstRun.coefficients);
+    else if (secondRuns)
+        second.filter.process (secondRun.played, secondRun.coefficients);
+
+    if (firstRuns)
+        first.endRun (firstRun, mix, controls);
+
+    if (secondRuns)
+        second.endRun (secondRun, mix, controls);
+}
+
+bool NoteBase::beginRun (Run& run, size_t length, const VoiceControls& controls)
+{
+    if (isFinished())
+        return false;
+
+    run.frames = std::span (run.storage).first (length);
+    run.played = {};
+    run.isSounding = isSounding();
+
+    if (! run.isSounding)
+        return true;
+
+    run.played = run.frames.first (isPlaying ? amplitudeEnvelope->samplesUntilDone (length) : 0);
+
+    if (! run.played.empty())
+        run.played = run.played.first (readSample (run.played, nextRates (run.played.size(), controls.pitchPowers)));
+
+    tuneFilter (run, controls);
+    return true;
+}
+
+void NoteBase::endRun (Run& run, std::span<Frame> mix, const VoiceControls& controls)
+{
+    const auto frames = run.frames;
     auto soundFrames = size_t { 0 };
 
-    if (isSounding())
-        soundFrames = play (frames, controls);
+    if (run.isSounding)
+        soundFrames = finishPlaying (run, controls);
     else
         std::fill (frames.begin(), frames.end(), Frame {}); // the insert rings on silence
 
@@ -106,26 +155,21 @@ void NoteBase::render (std::span<Frame> mix, const VoiceControls& controls)
         mix[i] += frames[i];
 }
 
-size_t NoteBase::play (std::span<Frame> run, const VoiceControls& controls)
+size_t NoteBase::finishPlaying (const Run& run, const VoiceControls& controls)
 {
-    auto frames = run.first (isPlaying ? amplitudeEnvelope->samplesUntilDone (run.size()) : 0);
-
-    if (! frames.empty())
-        frames = frames.first (readSample (frames, nextRates (frames.size(), controls.pitchPowers)));
-
-    applyFilter (frames, controls);
+    const auto frames = run.played;
     applyGain (frames, controls.sums[Slot::pan]);
-    std::fill (run.begin() + (std::ptrdiff_t) frames.size(), run.end(), Frame {});
+    std::fill (run.frames.begin() + (std::ptrdiff_t) frames.size(), run.frames.end(), Frame {});
 
     // At the end of its sample the voice is silent, but it sounds until its release has run out.
-    auto soundFrames = run.size();
+    auto soundFrames = run.frames.size();
 
-    if (frames.size() < run.size())
+    if (frames.size() < run.frames.size())
     {
         isPlaying = false;
         release();
 
-        const auto rest = run.size() - frames.size();
+        const auto rest = run.frames.size() - frames.size();
         const auto untilDone = amplitudeEnvelope->samplesUntilDone (rest);
         amplitudeEnvelope->advance (rest);
 
@@ -178,12 +222,12 @@ Signal<> NoteBase::nextRates (size_t length, const Signal<>& pitchPowers)
                                });
 }
 
-void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& controls)
+void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
 {
-    if (! filter.isOn() || frames.empty())
+    if (! filter.isOn() || run.played.empty())
         return;
 
-    const auto length = frames.size();
+    const auto length = run.played.size();
     const auto& row = note.filter;
     const auto depth = maxCutoff * row.envAmount;
     const auto pieces = piecesOf (filterEnvelope, row.envAmount, length);
@@ -204,10 +248,10 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
     {
         std::array<StateVariableFilter::Coefficients, 1> steady;
         glide.fill (controls.tuning, lineStart (pieces.items[0]), 0.0, 0, steady);
-        return filter.process (frames, steady[0]);
+        return run.coefficients.hold (steady[0]);
     }
 
-    auto coefficients = Signal<StateVariableFilter::Coefficients>::filledBy (
+    run.coefficients.fillWith (
         length,
         [&] (std::span<StateVariableFilter::Coefficients> values)
         {
@@ -269,8 +313,6 @@ void NoteBase::applyFilter (std::span<Frame> frames, const VoiceControls& contro
 
             glide.takeUp (bases[length - 1], resonances[length - 1]);
         });
-
-    filter.process (frames, coefficients);
 }
 
 void NoteBase::applyGain (std::span<Frame> frames, const Signal<>& panSum)

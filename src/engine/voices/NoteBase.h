@@ -43,6 +43,12 @@ public:
     /** Adds one run of the voice to the mix. */
     void render (std::span<Frame> mix, const VoiceControls&);
 
+    /** Adds one run of two voices to the mix, the first and then the second, as two renders would, but with both
+        filters in one loop: one voice's filter waits at every sample for the sample before, and two voices side by
+        side fill each other's waits, and pack into one operation.
+    */
+    static void renderTogether (NoteBase& first, NoteBase& second, std::span<Frame> mix, const VoiceControls&);
+
     /** Its own sound: until the amplitude envelope has ended, and never for a note without a sample. */
     bool isSounding() const { return note.audio != nullptr; }
 
@@ -91,10 +97,29 @@ protected:
     }
 
 private:
-    /** Gives how many of the run's frames the sound lasts: all of them until the amplitude envelope is done. */
-    size_t play (std::span<Frame>, const VoiceControls&);
+    /** A run on its way through the voice: read and with the filter's coefficients worked out, then filtered, then
+        amplified, sent through the insert and mixed. */
+    struct Run
+    {
+        std::array<Frame, maxRunLength> storage;
+        std::span<Frame> frames; // the whole run
+        std::span<Frame> played; // the frames that the sample gave, which go through the filter and the amplifier
+        Signal<StateVariableFilter::Coefficients> coefficients; // for the played frames, if the filter is on
+        bool isSounding = false;
+    };
+
+    /** Reads the run and tunes the filter for it; false if the voice is finished, and has no run. */
+    bool beginRun (Run&, size_t length, const VoiceControls&);
+
+    /** After the filter: amplifies, sends through the insert, and adds the run to the mix. */
+    void endRun (Run&, std::span<Frame> mix, const VoiceControls&);
+
+    /** Amplifies the played frames. Gives how many of the run's frames the sound lasts: all of them until the
+        amplitude envelope is done. */
+    size_t finishPlaying (const Run&, const VoiceControls&);
+
     Signal<> nextRates (size_t length, const Signal<>& pitchPowers);
-    void applyFilter (std::span<Frame>, const VoiceControls&);
+    void tuneFilter (Run&, const VoiceControls&);
     void applyGain (std::span<Frame>, const Signal<>& panSum);
 
     Note note;

@@ -87,8 +87,14 @@ void VoicePool::render (std::span<Frame> mix, const SlotSignals& sums, const Sig
     const auto cutoffShift = combine (mix.size(), std::plus(), sums[Slot::cutoff], filterOffset);
     const auto pitchPowers = combine (mix.size(), NoteBase::routedPitchPower, sums[Slot::pitch]);
 
-    for (const auto& active : activeVoices)
-        active.voice->render (mix, { sums, cutoffShift, pitchPowers, tuning });
+    const VoiceControls controls { sums, cutoffShift, pitchPowers, tuning };
+
+    // Oldest first, as each voice adds to the mix; two at a time, so that their filters run side by side.
+    for (size_t i = 0; i < activeVoices.size(); i += 2)
+        if (i + 1 < activeVoices.size())
+            NoteBase::renderTogether (*activeVoices[i].voice, *activeVoices[i + 1].voice, mix, controls);
+        else
+            activeVoices[i].voice->render (mix, controls);
 
     freeFinishedVoices();
 }
