@@ -299,12 +299,12 @@ TEST (StateVariableFilter, TwoFiltersTogetherGiveWhatEachGivesAlone)
 
     // Runs of one length and of two, steady and moving coefficients, types alike and not, a filter that is off, and
     // one run that is not finite: it must spoil nothing of the other's.
-    for (const auto& c : { Case { lowPass, lowPass, 128, 128, false, false, false },
-                           Case { highPass, highPass, 100, 128, true, false, false },
-                           Case { bandPass, bandPass, 128, 37, false, true, true },
-                           Case { lowPass, highPass, 64, 64, false, false, false },
-                           Case { off, lowPass, 50, 90, false, false, false },
-                           Case { bandPass, bandPass, 0, 20, true, true, false } })
+    for (const auto& c :
+         { Case { lowPass, lowPass, 128, 128, false, false, false },
+           Case { highPass, highPass, 100, 128, true, false, false },
+           Case { bandPass, bandPass, 128, 37, false, true, true },
+           Case { lowPass, highPass, 64, 64, false, false, false }, Case { off, lowPass, 50, 90, false, false, false },
+           Case { bandPass, bandPass, 0, 20, true, true, false } })
     {
         std::array<StateVariableFilter, 2> together, alone;
         std::array<std::vector<Frame>, 2> inputs { noise (c.firstLength, 1), noise (c.secondLength, 2) };

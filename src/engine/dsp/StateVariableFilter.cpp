@@ -1,5 +1,6 @@
 #include "engine/dsp/StateVariableFilter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -83,6 +84,7 @@ public:
     }
 
     Coefficients operator() (size_t i) const { return values[i * stride]; }
+    bool isSteady() const { return stride == 0; }
 
 private:
     const Coefficients* values;
@@ -98,10 +100,24 @@ using Loop = void (*) (std::array<Lanes, count>, size_t, std::array<Coefficients
 template <FilterType output, size_t count>
 void loop (std::array<Lanes, count> filters, size_t length, std::array<CoefficientsFrom, count> coefficients)
 {
+    // Steady coefficients, as in most runs, are read once, so that they stay in their registers.
+    const auto isSteady = std::ranges::all_of (coefficients, &CoefficientsFrom::isSteady);
+    const auto steady = [] (const CoefficientsFrom& from) { return [c = from (0)] (size_t) { return c; }; };
+
     if constexpr (count == 1)
-        filterLanes<output> (filters, length, coefficients[0]);
+    {
+        if (isSteady)
+            filterLanes<output> (filters, length, steady (coefficients[0]));
+        else
+            filterLanes<output> (filters, length, coefficients[0]);
+    }
     else
-        filterLanes<output> (filters, length, coefficients[0], coefficients[1]);
+    {
+        if (isSteady)
+            filterLanes<output> (filters, length, steady (coefficients[0]), steady (coefficients[1]));
+        else
+            filterLanes<output> (filters, length, coefficients[0], coefficients[1]);
+    }
 }
 
 /** The loop for a type of filter that is on. */
