@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -83,6 +84,17 @@ public:
         else
             for (size_t i = 0; i < sums.size(); ++i)
                 sums[i] += values[i] * factor;
+    }
+
+    /** Writes base plus the signal into as many values as there are, in a loop that can be packed. */
+    template <typename Sum>
+    void addedTo (Sum base, std::span<Sum> sums) const
+    {
+        if (steady)
+            std::fill (sums.begin(), sums.end(), base + values[0]);
+        else
+            for (size_t i = 0; i < sums.size(); ++i)
+                sums[i] = base + values[i];
     }
 
     const Value& operator[] (size_t index) const { return steady ? values[0] : values[index]; }

@@ -4,7 +4,9 @@
 #include "engine/dsp/PowerOfTwo.h"
 #include "model/Units.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zv
 {
@@ -12,6 +14,29 @@ namespace
 {
 constexpr double pitchEnvelopeSemitones = 36.0;
 constexpr double maxOctaves = 16.0; // the note's own and the routes' each, only there to keep the rate finite
+
+/** Whether some sample after the first may have the same base and resonance as the one before. It errs only towards
+    yes, and leaves the answer to a comparison of the values. Two finite values that are equal differ by 0, and two
+    equal infinities by not a number, which counts as 0 here; the bits of a difference without its sign are 0 only
+    for 0, and a number x of 64 bits is 0 only if x | -x lacks its top bit. So it takes a loop that packs.
+*/
+bool mayHaveEqualNeighbours (std::span<const double> bases, std::span<const double> resonances)
+{
+    const auto unmoved = [] (double later, double earlier)
+    {
+        const auto difference = later - earlier;
+        return std::bit_cast<std::uint64_t> (difference == difference ? difference : 0.0) << 1;
+    };
+    auto allMoved = ~std::uint64_t {};
+
+    for (size_t i = 1; i < bases.size(); ++i)
+    {
+        const auto bits = unmoved (bases[i], bases[i - 1]) | unmoved (resonances[i], resonances[i - 1]);
+        allMoved &= bits | (0 - bits);
+    }
+
+    return (allMoved >> 63) == 0;
+}
 
 /** An envelope that is turned down to nothing need not run, and leaves what it would move standing still. */
 EnvelopeBase::Pieces piecesOf (StepEnvelope& envelope, double amount, size_t length)
@@ -276,10 +301,8 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
             std::array<double, maxRunLength> bases, cutoffs, resonances;
             const auto run = [length] (auto& values) { return std::span (values).first (length); };
 
-            std::fill_n (bases.begin(), length, row.cutoff);
-            shifts.addTo (run (bases));
-            std::fill_n (resonances.begin(), length, row.resonance);
-            resonanceSum.addTo (run (resonances));
+            shifts.addedTo (row.cutoff, run (bases));
+            resonanceSum.addedTo (row.resonance, run (resonances));
 
             for (const auto& piece : pieces)
                 EnvelopeBase::fillLevels (piece, std::span (cutoffs).subspan (piece.offset, piece.count));
@@ -296,12 +319,7 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
             };
 
             // Under routes that move at every sample there are none, which a loop that packs finds out.
-            auto stillSamples = (int) isStill (0);
-
-            for (size_t i = 1; i < length; ++i)
-                stillSamples += (int) (bases[i] == bases[i - 1]) & (int) (resonances[i] == resonances[i - 1]);
-
-            if (stillSamples > 0)
+            if (isStill (0) || mayHaveEqualNeighbours (run (bases), run (resonances)))
                 for (const auto& piece : pieces)
                     for (size_t k = 0; k < piece.count; ++k)
                         if (const auto i = piece.offset + k; isStill (i))
