@@ -34,7 +34,7 @@ std::shared_ptr<const LFO::LookUpTables> LFO::LookUpTables::getInstance()
 
 void LFO::prepare (double newSampleRate) noexcept
 {
-    sampleRate = newSampleRate;
+    samplesPerStep = newSampleRate / cycle;
     phase = 0.0;
 }
 

@@ -52,7 +52,7 @@ public:
     /** Restarts the cycle; the random shape draws a new value. */
     void reset() noexcept;
 
-    void setFreeRate (double hz) noexcept { phaseIncrement = hz / (sampleRate / cycle); }
+    void setFreeRate (double hz) noexcept { phaseIncrement = hz / samplesPerStep; }
 
     /** One cycle every so many sixteenth notes. Dotted wins over triplet. */
     void setSyncedRate (double bpm, int sixteenths, bool dotted, bool triplet) noexcept;
@@ -102,10 +102,13 @@ private:
     void aimAt (double value) noexcept
     {
         target = value;
-        slewStep = (value - current.load (relaxed)) / slewSamples;
+
+        // The default slew of one sample takes the whole step at once, and dividing by 1 would change nothing.
+        const auto step = value - current.load (relaxed);
+        slewStep = slewSamples == 1.0 ? step : step / slewSamples;
     }
 
-    double sampleRate = 44100.0;
+    double samplesPerStep = 44100.0 / cycle; // of the table, at a rate of 1 Hz
     double phase = 0.0, phaseIncrement = 0.0;
     double target = 0.0, slewStep = 0.0, slewSamples = 1.0;
 
