@@ -74,18 +74,6 @@ public:
 
     bool isSteady() const { return steady; }
 
-    /** Adds the signal, times a factor, to as many values as there are. Each case is a loop that can be packed. */
-    template <typename Sum>
-    void addTo (std::span<Sum> sums, Value factor = Value (1)) const
-    {
-        if (steady)
-            for (auto& sum : sums)
-                sum += values[0] * factor;
-        else
-            for (size_t i = 0; i < sums.size(); ++i)
-                sums[i] += values[i] * factor;
-    }
-
     /** Writes base plus the signal into as many values as there are, in a loop that can be packed. */
     template <typename Sum>
     void addedTo (Sum base, std::span<Sum> sums) const
