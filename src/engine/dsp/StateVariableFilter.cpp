@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace zv
 {
@@ -104,20 +105,15 @@ void loop (std::array<Lanes, count> filters, size_t length, std::array<Coefficie
     const auto isSteady = std::ranges::all_of (coefficients, &CoefficientsFrom::isSteady);
     const auto steady = [] (const CoefficientsFrom& from) { return [c = from (0)] (size_t) { return c; }; };
 
-    if constexpr (count == 1)
-    {
-        if (isSteady)
-            filterLanes<output> (filters, length, steady (coefficients[0]));
-        else
-            filterLanes<output> (filters, length, coefficients[0]);
-    }
-    else
-    {
-        if (isSteady)
-            filterLanes<output> (filters, length, steady (coefficients[0]), steady (coefficients[1]));
-        else
-            filterLanes<output> (filters, length, coefficients[0], coefficients[1]);
-    }
+    std::apply (
+        [&] (const auto&... from)
+        {
+            if (isSteady)
+                filterLanes<output> (filters, length, steady (from)...);
+            else
+                filterLanes<output> (filters, length, from...);
+        },
+        coefficients);
 }
 
 /** The loop for a type of filter that is on. */
