@@ -111,13 +111,9 @@ void NoteBase::renderTogether (NoteBase& first, NoteBase& second, std::span<Fram
     const auto firstRuns = first.beginRun (firstRun, mix.size(), controls);
     const auto secondRuns = second.beginRun (secondRun, mix.size(), controls);
 
-    if (firstRuns && secondRuns)
-        StateVariableFilter::processTogether ({ first.filter, firstRun.played, firstRun.coefficients },
-                                              { second.filter, secondRun.played, secondRun.coefficients });
-    else if (firstRuns)
-        first.filter.process (firstRun.played, firstRun.coefficients);
-    else if (secondRuns)
-        second.filter.process (secondRun.played, secondRun.coefficients);
+    // A voice without a run has no frames played, so its filter has nothing to do.
+    StateVariableFilter::processTogether ({ first.filter, firstRun.played, firstRun.coefficients },
+                                          { second.filter, secondRun.played, secondRun.coefficients });
 
     if (firstRuns)
         first.endRun (firstRun, mix, controls);
@@ -299,10 +295,10 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
             // Sums that move are worked out exactly at every sample, in loops that pack, and the glide takes over
             // at the samples where they have not moved since the one before.
             std::array<double, maxRunLength> bases, cutoffs, resonances;
-            const auto run = [length] (auto& values) { return std::span (values).first (length); };
+            const auto ofRun = [length] (auto& values) { return std::span (values).first (length); };
 
-            shifts.addedTo (row.cutoff, run (bases));
-            resonanceSum.addedTo (row.resonance, run (resonances));
+            shifts.addedTo (row.cutoff, ofRun (bases));
+            resonanceSum.addedTo (row.resonance, ofRun (resonances));
 
             for (const auto& piece : pieces)
                 EnvelopeBase::fillLevels (piece, std::span (cutoffs).subspan (piece.offset, piece.count));
@@ -310,7 +306,7 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
             for (size_t i = 0; i < length; ++i)
                 cutoffs[i] = bases[i] + cutoffs[i] * depth;
 
-            controls.tuning.coefficientsFor (run (cutoffs), run (resonances), values);
+            controls.tuning.coefficientsFor (ofRun (cutoffs), ofRun (resonances), values);
 
             const auto isStill = [&] (size_t i)
             {
@@ -319,7 +315,7 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
             };
 
             // Under routes that move at every sample there are none, which a loop that packs finds out.
-            if (isStill (0) || mayHaveEqualNeighbours (run (bases), run (resonances)))
+            if (isStill (0) || mayHaveEqualNeighbours (ofRun (bases), ofRun (resonances)))
                 for (const auto& piece : pieces)
                     for (size_t k = 0; k < piece.count; ++k)
                         if (const auto i = piece.offset + k; isStill (i))
