@@ -12,45 +12,51 @@ namespace zv
 /** A voice filter's coefficients while its envelope moves the cutoff along a straight line. Audio thread.
 
     They are worked out exactly every 16 samples into the envelope's stage and go straight between those points,
-    for as long as the cutoff's base (the row's, the filter offset's and the routes') and the resonance stand still.
-    A sample where those move is worked out exactly, and what it brings is what the points after it are worked out
-    for. So each sample's coefficients depend on the song alone, not on where runs begin.
+    for as long as the sums that move the cutoff's base (the filter offset's and the routes') and the resonance stand
+    still. A sample where those move is worked out exactly, and what it brings is what the points after it are worked
+    out for. So each sample's coefficients depend on the song alone, not on where runs begin.
 */
 class FilterGlide
 {
 public:
     using Coefficients = StateVariableFilter::Coefficients;
 
-    /** Forgets the base and the resonance, so that the next sample is worked out exactly. */
-    void reset()
+    /** For a note whose row has this cutoff and resonance, which the sums are added to. Forgets the sums, so that the
+        next sample is worked out exactly.
+    */
+    void reset (double rowCutoff, double rowResonance)
     {
+        cutoff = rowCutoff;
+        resonance = rowResonance;
         hasSums = false;
         isKnown = false;
     }
 
-    /** Whether a sample with this base and resonance goes on along the glide. */
-    bool holds (double base, double resonance) const
+    /** Whether a sample with these sums goes on along the glide. */
+    bool holds (double cutoffShift, double resonanceShift) const
     {
-        return hasSums && base == cutoffBase && resonance == resonanceSum;
+        return hasSums && cutoffShift == cutoffSum && resonanceShift == resonanceSum;
     }
 
-    /** Takes up a sample's base and resonance; gives true when they differ from the last ones, so that the sample
-        must be worked out exactly.
+    /** Takes up a sample's sums; gives true when they differ from the last ones, so that the sample must be worked
+        out exactly.
     */
-    bool takeUp (double base, double resonance)
+    bool takeUp (double cutoffShift, double resonanceShift)
     {
-        if (holds (base, resonance))
+        if (holds (cutoffShift, resonanceShift))
             return false;
 
         hasSums = true;
         isKnown = false;
-        cutoffBase = base;
-        resonanceSum = resonance;
+        cutoffSum = cutoffShift;
+        resonanceSum = resonanceShift;
+        cutoffBase = cutoff + cutoffSum;
+        resonanceBase = resonance + resonanceSum;
         return true;
     }
 
     /** Writes the coefficients at samples first, first + 1, ... of the envelope's line start + place * slope, on the
-        cutoff scale, added to the base last taken up.
+        cutoff scale, added to the base of the sums last taken up.
     */
     void fill (const FilterTuning& tuning, double start, double slope, size_t first, std::span<Coefficients> values)
     {
@@ -102,7 +108,7 @@ private:
 
     Coefficients coefficientsAt (const FilterTuning& tuning, double place) const
     {
-        return tuning.coefficientsFor (cutoffBase + knownStart + place * knownSlope, resonanceSum);
+        return tuning.coefficientsFor (cutoffBase + knownStart + place * knownSlope, resonanceBase);
     }
 
     static Coefficients minus (Coefficients a, Coefficients b)
@@ -111,7 +117,10 @@ private:
     }
 
     bool hasSums = false, isKnown = false;
-    double cutoffBase = 0.0, resonanceSum = 0.0, knownStart = 0.0, knownSlope = 0.0;
+    double cutoff = 0.0, resonance = 0.0;         // the row's
+    double cutoffSum = 0.0, resonanceSum = 0.0;   // the sums last taken up
+    double cutoffBase = 0.0, resonanceBase = 0.0; // and the row's values with them
+    double knownStart = 0.0, knownSlope = 0.0;
     std::int64_t knownPoint = 0;
     Coefficients below {}, above {}, rise {}; // at the points before and after, and from one to the other
 };

@@ -4,9 +4,7 @@
 #include "engine/dsp/PowerOfTwo.h"
 #include "model/Units.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace zv
 {
@@ -14,29 +12,6 @@ namespace
 {
 constexpr double pitchEnvelopeSemitones = 36.0;
 constexpr double maxOctaves = 16.0; // the note's own and the routes' each, only there to keep the rate finite
-
-/** Whether some sample after the first may have the same base and resonance as the one before. It errs only towards
-    yes, and leaves the answer to a comparison of the values. Two finite values that are equal differ by 0, and two
-    equal infinities by not a number, which counts as 0 here; the bits of a difference without its sign are 0 only
-    for 0, and a number x of 64 bits is 0 only if x | -x lacks its top bit. So it takes a loop that packs.
-*/
-bool mayHaveEqualNeighbours (std::span<const double> bases, std::span<const double> resonances)
-{
-    const auto unmoved = [] (double later, double earlier)
-    {
-        const auto difference = later - earlier;
-        return std::bit_cast<std::uint64_t> (difference == difference ? difference : 0.0) << 1;
-    };
-    auto allMoved = ~std::uint64_t {};
-
-    for (size_t i = 1; i < bases.size(); ++i)
-    {
-        const auto bits = unmoved (bases[i], bases[i - 1]) | unmoved (resonances[i], resonances[i - 1]);
-        allMoved &= bits | (0 - bits);
-    }
-
-    return (allMoved >> 63) == 0;
-}
 
 /** An envelope that is turned down to nothing need not run, and leaves what it would move standing still. */
 EnvelopeBase::Pieces piecesOf (StepEnvelope& envelope, double amount, size_t length)
@@ -51,7 +26,7 @@ void NoteBase::prepare (double newSampleRate)
     note = {};
     chokeSamples = 0;
     filter.reset();
-    glide.reset();
+    glide.reset (note.filter.cutoff, note.filter.resonance);
     clipper.reset();
     inserts.prepare (sampleRate);
 }
@@ -71,7 +46,7 @@ void NoteBase::start (const Note& newNote)
     pitchEnvelope.start (note.pitch, note.lengthSamples, sampleRate);
     filterEnvelope.start (note.filter, note.lengthSamples, sampleRate);
     filter.setType (note.filter.type);
-    glide.reset();
+    glide.reset (note.filter.cutoff, note.filter.resonance);
 
     recordedRate = note.audio->getSampleRate() / sampleRate;
     noteOctaves = limit (note.semitones / 12.0, -maxOctaves, maxOctaves);
@@ -256,14 +231,14 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
     const auto& resonanceSum = controls.sums[Slot::resonance];
     const auto lineStart = [depth] (const EnvelopeBase::Piece& piece) { return depth * piece.startLevel; };
 
-    // A sample's cutoff is the row's and the sums', its base, and then the envelope's at its level; the same sums in
+    // A sample's cutoff is the row's plus the sums, its base, and then the envelope's at its level; the same sums in
     // the same order in the loops below.
     const auto baseAt = [&] (size_t i) { return row.cutoff + shifts[i]; };
     const auto resonanceAt = [&] (size_t i) { return row.resonance + resonanceSum[i]; };
 
     // While the sums stand still, only the run's first sample can bring new ones.
     const auto isSteady = shifts.isSteady() && resonanceSum.isSteady();
-    const auto isFirstExact = isSteady && glide.takeUp (baseAt (0), resonanceAt (0));
+    const auto isFirstExact = isSteady && glide.takeUp (shifts[0], resonanceSum[0]);
 
     if (isSteady && ! isFirstExact && pieces.isSteady())
     {
@@ -294,38 +269,43 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
 
             // Sums that move are worked out exactly at every sample, in loops that pack, and the glide takes over
             // at the samples where they have not moved since the one before.
-            std::array<double, maxRunLength> bases, cutoffs, resonances;
+            std::array<double, maxRunLength> cutoffs, resonances;
             const auto ofRun = [length] (auto& values) { return std::span (values).first (length); };
-
-            shifts.addedTo (row.cutoff, ofRun (bases));
-            resonanceSum.addedTo (row.resonance, ofRun (resonances));
 
             for (const auto& piece : pieces)
                 EnvelopeBase::fillLevels (piece, std::span (cutoffs).subspan (piece.offset, piece.count));
 
-            for (size_t i = 0; i < length; ++i)
-                cutoffs[i] = bases[i] + cutoffs[i] * depth;
+            if (shifts.isSteady())
+                for (size_t i = 0; i < length; ++i)
+                    cutoffs[i] = baseAt (0) + cutoffs[i] * depth;
+            else
+                for (size_t i = 0; const auto shift : shifts.movingValues (length))
+                {
+                    cutoffs[i] = row.cutoff + shift + cutoffs[i] * depth;
+                    ++i;
+                }
 
+            resonanceSum.addedTo (row.resonance, ofRun (resonances));
             controls.tuning.coefficientsFor (ofRun (cutoffs), ofRun (resonances), values);
 
             const auto isStill = [&] (size_t i)
             {
-                return i == 0 ? glide.holds (bases[0], resonances[0])
-                              : bases[i] == bases[i - 1] && resonances[i] == resonances[i - 1];
+                return i == 0 ? glide.holds (shifts[0], resonanceSum[0])
+                              : shifts[i] == shifts[i - 1] && resonanceSum[i] == resonanceSum[i - 1];
             };
 
-            // Under routes that move at every sample there are none, which a loop that packs finds out.
-            if (isStill (0) || mayHaveEqualNeighbours (ofRun (bases), ofRun (resonances)))
+            // Under routes that move at every sample there are none, which the pool finds out once for all voices.
+            if (isStill (0) || controls.sumsMayStandStill)
                 for (const auto& piece : pieces)
                     for (size_t k = 0; k < piece.count; ++k)
                         if (const auto i = piece.offset + k; isStill (i))
                         {
-                            glide.takeUp (bases[i], resonances[i]);
+                            glide.takeUp (shifts[i], resonanceSum[i]);
                             glide.fill (controls.tuning, lineStart (piece), depth * piece.slope, piece.firstElapsed + k,
                                         values.subspan (i, 1));
                         }
 
-            glide.takeUp (bases[length - 1], resonances[length - 1]);
+            glide.takeUp (shifts[length - 1], resonanceSum[length - 1]);
         });
 }
 

@@ -19,6 +19,8 @@ struct VoiceControls
     const Signal<>& cutoffShift; // the filter offset and the routes to the cutoff, on the cutoff scale
     const Signal<>& pitchPowers; // 2 to what the routes add to the pitch, in octaves: see NoteBase::routedPitchPower
     const FilterTuning& tuning;
+    /** Whether at some sample after the run's first, the cutoff's and the resonance's sums may both stand still. */
+    bool sumsMayStandStill = true;
 };
 
 /** A voice: sample, filter, amplifier, soft clip and insert. The two kinds differ in how they move through the sample.

@@ -5,6 +5,19 @@
 
 namespace zv
 {
+namespace
+{
+/** Whether at some sample after the first, both signals hold the value of the sample before. */
+bool standStillTogether (const Signal<>& first, const Signal<>& second, size_t length)
+{
+    for (size_t i = 1; i < length; ++i)
+        if (first[i] == first[i - 1] && second[i] == second[i - 1])
+            return true;
+
+    return false;
+}
+} // namespace
+
 VoicePool::VoicePool()
 {
     for (size_t i = 0; i < voicesPerKind; ++i)
@@ -87,7 +100,8 @@ void VoicePool::render (std::span<Frame> mix, const SlotSignals& sums, const Sig
     const auto cutoffShift = combine (mix.size(), std::plus(), sums[Slot::cutoff], filterOffset);
     const auto pitchPowers = combine (mix.size(), NoteBase::routedPitchPower, sums[Slot::pitch]);
 
-    const VoiceControls controls { sums, cutoffShift, pitchPowers, tuning };
+    const VoiceControls controls { sums, cutoffShift, pitchPowers, tuning,
+                                   standStillTogether (cutoffShift, sums[Slot::resonance], mix.size()) };
 
     // Oldest first, as each voice adds to the mix; two at a time, so that their filters run side by side.
     for (size_t i = 0; i < activeVoices.size(); i += 2)
