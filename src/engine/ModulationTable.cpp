@@ -13,7 +13,7 @@ using Route = ModulationTable::Route;
 void spanRange (Route& route, float low, float high, double depth)
 {
     route.offset = high * 0.5f + low * 0.5f;
-    route.gainAbove = route.gainBelow = (high * 0.5f - low * 0.5f) * depth;
+    route.gains.fill ((high * 0.5f - low * 0.5f) * depth);
 }
 
 void spanPitchRange (Route& route, float low, float high, double depth)
@@ -23,8 +23,7 @@ void spanPitchRange (Route& route, float low, float high, double depth)
     if (isMacro || route.source == SourceChoice::pitchBend)
     {
         // At rest these leave the pitch alone, however lopsided the range.
-        route.gainAbove = depth * high;
-        route.gainBelow = depth * -low;
+        route.gains = { depth * -low, depth * high };
         return;
     }
 
@@ -33,8 +32,8 @@ void spanPitchRange (Route& route, float low, float high, double depth)
     if (route.source == SourceChoice::velocity || route.source == SourceChoice::modWheel)
     {
         // These go from 0 to 1, which is to cover the whole range.
-        route.offset -= route.gainAbove;
-        route.gainAbove *= 2.0;
+        route.offset -= route.gains[1];
+        route.gains[1] *= 2.0;
     }
 }
 } // namespace
@@ -45,6 +44,8 @@ void ModulationTable::read (Controller& controller)
 
     for (auto& list : routes)
         list.clear();
+
+    anyStepRoutes = false;
 
     for (int i = 0, numRoutes = state.rowCount(); i < numRoutes; ++i)
     {
@@ -57,11 +58,13 @@ void ModulationTable::read (Controller& controller)
 
         if (destination->isStep())
         {
-            route.stepList = destination->stepList;
-            route.stepRow = controller.getListState (*route.stepList).getIndexForRowId (state.getDestStep (i));
+            route.stepList = (size_t) *destination->stepList;
+            route.stepRow = controller.getListState (*destination->stepList).getIndexForRowId (state.getDestStep (i));
 
             if (route.stepRow == noRow)
                 continue;
+
+            anyStepRoutes = true;
         }
 
         if (destination->slot == Slot::pitch)

@@ -113,6 +113,8 @@ void Modulator::findRoutedSlots()
 
 void Modulator::beginSample (bool isSongStart)
 {
+    readRows();
+
     for (const auto& lfo : routedLfos)
         refreshLfo (lfo);
 
@@ -147,8 +149,11 @@ void Modulator::endSample (size_t indexInRun)
 {
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
+    // The step of this sample, if any, has moved the lists since beginSample.
+    readRows();
+
     for (const auto& [sums, routes] : routedSlots)
-        sums->record (indexInRun, sumOf (routes));
+        sums->record (indexInRun, sumOf (routes, rows, sources.data()));
 
     for (const auto lfo : liveLfos)
     {
@@ -270,16 +275,41 @@ void Modulator::catchUpUnheardLfos()
 
 double Modulator::sum (Slot slot) const
 {
-    return sumOf (table.current().routesTo (slot));
+    return sumOf (table.current().routesTo (slot), currentRows(), sources.data());
+}
+
+ModulationTable::Rows Modulator::currentRows() const
+{
+    ModulationTable::Rows now {};
+
+    for (const auto list : allLists)
+        now[(size_t) list] = pattern.getRow (list);
+
+    return now;
+}
+
+void Modulator::readRows()
+{
+    if (table.current().hasStepRoutes())
+        rows = currentRows();
 }
 
 double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
 {
+    return sumOf (routes, rows, sources.data());
+}
+
+double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const ModulationTable::Rows& listRows,
+                         const double* sourceValues)
+{
+    // From 0.0, which no sum of doubles turns into -0.0, adding 0.0 for a route that does not act changes nothing.
     auto total = 0.0;
 
     for (const auto& route : routes)
-        if (! route.stepList || pattern.getRow (*route.stepList) == route.stepRow)
-            total += route.contribution (sources[(size_t) route.source]);
+    {
+        const auto added = route.contribution (sourceValues[(size_t) route.source]);
+        total += route.actsOn (listRows) ? added : 0.0;
+    }
 
     return total;
 }
@@ -292,6 +322,6 @@ void Modulator::refreshLfo (const RoutedLfo& lfo)
 
 void Modulator::readLfo (size_t index)
 {
-    valueOf (sourceOf (index)) = parameters.lfos[index].lfo.getValue();
+    valueOf (sourceOf (index)) = parameters.lfos[index].lfo.getOwnValue();
 }
 } // namespace zv

@@ -90,7 +90,10 @@ private:
     void findRoutedSlots();
     void catchUpUnheardLfos();
     void readLfo (size_t index);
+    ModulationTable::Rows currentRows() const;
+    void readRows();
     double sumOf (std::span<const ModulationTable::Route>) const;
+    static double sumOf (std::span<const ModulationTable::Route>, const ModulationTable::Rows&, const double* sources);
 
     Parameters& parameters;
     const Pattern& pattern;
@@ -123,6 +126,11 @@ private:
     int unheardSamples = 0;
 
     std::array<double, (size_t) SourceChoice::pitchBend + 1> sources {};
+
+    /** The lists' rows as they were when the sums were last taken. beginSample and endSample read them afresh, and
+        only while some route of the table acts on a row: the others watch the entry that never moves.
+    */
+    ModulationTable::Rows rows {};
     juce::SmoothedValue<float> pitchBend, modWheel;
     double tempo = 120.0, pitchSum = 0.0;
     int blockLength = 0;
