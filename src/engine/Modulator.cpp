@@ -85,7 +85,8 @@ void Modulator::findRoutedSlots()
 {
     routedSlots = {};
     routedLfos = {};
-    liveLfos = unheardLfos = {};
+    liveLfos = {};
+    unheardLfos = {};
     runSums.clear();
 
     // The spans stay valid for as long as this table is current: a new one is only ever taken up here.
@@ -107,7 +108,10 @@ void Modulator::findRoutedSlots()
                               current.routesTo (slots.speed) });
         }
 
-        (isSteered || table.current().hasRoutesFrom (sourceOf (lfo)) ? liveLfos : unheardLfos).add (lfo);
+        if (isSteered || table.current().hasRoutesFrom (sourceOf (lfo)))
+            liveLfos.add ({ &parameters.lfos[lfo].lfo, &valueOf (sourceOf (lfo)) });
+        else
+            unheardLfos.add (lfo);
     }
 }
 
@@ -150,15 +154,20 @@ void Modulator::endSample (size_t indexInRun)
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
     // The step of this sample, if any, has moved the lists since beginSample.
-    readRows();
-
-    for (const auto& [sums, routes] : routedSlots)
-        sums->record (indexInRun, sumOf (routes, rows, sources.data()));
-
-    for (const auto lfo : liveLfos)
+    if (table.current().hasStepRoutes())
     {
-        parameters.lfos[lfo].lfo.tick();
-        readLfo (lfo);
+        rows = currentRows();
+        recordSums<true> (indexInRun);
+    }
+    else
+    {
+        recordSums<false> (indexInRun);
+    }
+
+    for (const auto& lfo : liveLfos)
+    {
+        lfo.oscillator->tick();
+        lfo.read();
     }
 
     countUnheard (1);
@@ -179,8 +188,8 @@ void Modulator::skip (int numSamples, std::optional<int> songStart)
             beginSample (songStart.has_value() && *songStart >= i && *songStart < i + stride);
             glideControllers();
 
-            for (const auto lfo : liveLfos)
-                parameters.lfos[lfo].lfo.tick (stride);
+            for (const auto& lfo : liveLfos)
+                lfo.oscillator->tick (stride);
 
             countUnheard (stride);
         }
@@ -221,8 +230,8 @@ int Modulator::exactSkipSamples() const
 {
     auto longestSlew = 1.0;
 
-    for (const auto lfo : liveLfos)
-        longestSlew = std::max (longestSlew, parameters.lfos[lfo].lfo.getSlewSamples());
+    for (const auto& lfo : liveLfos)
+        longestSlew = std::max (longestSlew, lfo.oscillator->getSlewSamples());
 
     return wholeSamples (16.0 * longestSlew) + shortestExactSkipSamples;
 }
@@ -233,9 +242,9 @@ void Modulator::tickLiveLfos (int numSamples)
     const auto exactSamples =
         numSamples > shortestExactSkipSamples ? std::min (numSamples, exactSkipSamples()) : numSamples;
 
-    for (const auto lfo : liveLfos)
+    for (const auto& lfo : liveLfos)
     {
-        auto& oscillator = parameters.lfos[lfo].lfo;
+        auto& oscillator = *lfo.oscillator;
 
         if (numSamples > exactSamples)
             oscillator.tick (numSamples - exactSamples);
@@ -243,7 +252,7 @@ void Modulator::tickLiveLfos (int numSamples)
         for (int i = 0; i < exactSamples; ++i)
             oscillator.tick();
 
-        readLfo (lfo);
+        lfo.read();
     }
 
     countUnheard (numSamples);
@@ -299,6 +308,14 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
     return sumOf (routes, rows, sources.data());
 }
 
+template <bool onRows>
+void Modulator::recordSums (size_t indexInRun)
+{
+    for (const auto& [sums, routes] : routedSlots)
+        sums->record (indexInRun, sumOf<onRows> (routes, rows, sources.data()));
+}
+
+template <bool onRows>
 double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const ModulationTable::Rows& listRows,
                          const double* sourceValues)
 {
@@ -308,7 +325,7 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const M
     for (const auto& route : routes)
     {
         const auto added = route.contribution (sourceValues[(size_t) route.source]);
-        total += route.actsOn (listRows) ? added : 0.0;
+        total += ! onRows || route.actsOn (listRows) ? added : 0.0;
     }
 
     return total;

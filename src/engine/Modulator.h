@@ -92,7 +92,12 @@ private:
     void readLfo (size_t index);
     ModulationTable::Rows currentRows() const;
     void readRows();
+    template <bool onRows>
+    void recordSums (size_t indexInRun);
     double sumOf (std::span<const ModulationTable::Route>) const;
+
+    /** With onRows false, every route is taken to act, which holds for a table without step routes. */
+    template <bool onRows = true>
     static double sumOf (std::span<const ModulationTable::Route>, const ModulationTable::Rows&, const double* sources);
 
     Parameters& parameters;
@@ -121,8 +126,19 @@ private:
     ShortList<RoutedLfo, numLfos> routedLfos;
     void refreshLfo (const RoutedLfo&);
 
+    /** An LFO that some route comes from or leads to, and its value among the sources. */
+    struct LiveLfo
+    {
+        void read() const { *value = oscillator->getOwnValue(); }
+
+        hwk::Legacy::LFO* oscillator = nullptr;
+        double* value = nullptr;
+    };
+
+    ShortList<LiveLfo, numLfos> liveLfos;
+
     // Only the meters show an LFO that no route comes from or leads to, so it is moved on in strides.
-    ShortList<size_t, numLfos> liveLfos, unheardLfos;
+    ShortList<size_t, numLfos> unheardLfos;
     int unheardSamples = 0;
 
     std::array<double, (size_t) SourceChoice::pitchBend + 1> sources {};

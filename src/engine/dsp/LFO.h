@@ -135,10 +135,11 @@ private:
         {
             auto level = current;
 
-            if (level < 0.0 && unipolar)
+            if (unipolar && level < 0.0)
                 level = shape <= Shape::triangle ? -level : level + 1.0;
 
-            return std::clamp (level * depthFactor + offset, -1.0, 1.0);
+            // As std::clamp, a NaN and -0.0 too, without its branches.
+            return std::min (std::max (level * depthFactor + offset, -1.0), 1.0);
         }
 
         double current = 0.0, depthFactor = 0.0, offset = 0.0;
