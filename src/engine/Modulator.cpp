@@ -77,7 +77,7 @@ void Modulator::beginBlock (double bpm, int numSamples)
 
         // One that no route leads to has no sums to follow.
         if (std::find (routedLfos.begin(), routedLfos.end(), lfo) == routedLfos.end())
-            refreshLfo ({ lfo, {}, {}, {} });
+            refreshLfo ({ lfo, &parameters.lfos[lfo], &valueOf (sourceOf (lfo)) });
     }
 }
 
@@ -104,8 +104,8 @@ void Modulator::findRoutedSlots()
         if (isSteered)
         {
             const auto& current = table.current();
-            routedLfos.add ({ lfo, current.routesTo (slots.slew), current.routesTo (slots.amount),
-                              current.routesTo (slots.speed) });
+            routedLfos.add ({ lfo, &parameters.lfos[lfo], &valueOf (sourceOf (lfo)), current.routesTo (slots.slew),
+                              current.routesTo (slots.amount), current.routesTo (slots.speed) });
         }
 
         if (isSteered || table.current().hasRoutesFrom (sourceOf (lfo)))
@@ -333,12 +333,7 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const M
 
 void Modulator::refreshLfo (const RoutedLfo& lfo)
 {
-    parameters.lfos[lfo.index].modulate (sumOf (lfo.slewRoutes), sumOf (lfo.amountRoutes), sumOf (lfo.speedRoutes));
-    readLfo (lfo.index);
-}
-
-void Modulator::readLfo (size_t index)
-{
-    valueOf (sourceOf (index)) = parameters.lfos[index].lfo.getOwnValue();
+    lfo.oscillator->modulate (sumOf (lfo.slewRoutes), sumOf (lfo.amountRoutes), sumOf (lfo.speedRoutes));
+    *lfo.value = lfo.oscillator->lfo.getOwnValue();
 }
 } // namespace zv

@@ -89,7 +89,6 @@ private:
     void countUnheard (int numSamples);
     void findRoutedSlots();
     void catchUpUnheardLfos();
-    void readLfo (size_t index);
     ModulationTable::Rows currentRows() const;
     void readRows();
     template <bool onRows>
@@ -118,7 +117,9 @@ private:
     struct RoutedLfo
     {
         size_t index = 0;
-        std::span<const ModulationTable::Route> slewRoutes, amountRoutes, speedRoutes;
+        hwk::Legacy::LFOwithParameters* oscillator = nullptr;
+        double* value = nullptr; // among the sources
+        std::span<const ModulationTable::Route> slewRoutes {}, amountRoutes {}, speedRoutes {};
 
         bool operator== (size_t other) const { return index == other; }
     };

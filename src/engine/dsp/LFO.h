@@ -88,6 +88,9 @@ public:
         wave = tables->cycleOf (newShape);
     }
 
+    /** Makes the random shape's draws repeatable. */
+    void setSeed (juce::int64 seed) noexcept { random.setSeed (seed); }
+
     void setSlew (double samples) noexcept { slewSamples = std::max (samples, 1.0); }
     double getSlewSamples() const noexcept { return slewSamples; }
 
