@@ -9,6 +9,24 @@ namespace
 {
 using Route = ModulationTable::Route;
 
+constexpr Slot everySampleSlots[] { Slot::pan,
+                                    Slot::cutoff,
+                                    Slot::resonance,
+                                    Slot::delaySend,
+                                    Slot::delayTime,
+                                    Slot::delayFeedback,
+                                    Slot::reverbSend,
+                                    Slot::plateSend,
+                                    Slot::globalCutoff,
+                                    Slot::globalResonance,
+                                    Slot::globalDrive,
+                                    Slot::globalEnvAmount,
+                                    Slot::insertFilterFreq,
+                                    Slot::insertPhaserPosition,
+                                    Slot::insertDelayTime,
+                                    Slot::insertReverbSize,
+                                    Slot::insertCrusherRate };
+
 /** The source swings the quantity about the middle of the range. */
 void spanRange (Route& route, float low, float high, double depth)
 {
@@ -74,6 +92,12 @@ void ModulationTable::read (Controller& controller)
 
         routes[(size_t) destination->slot].push_back (route);
     }
+
+    everySample.clear();
+
+    for (const auto slot : everySampleSlots)
+        for (const auto& route : routesTo (slot))
+            everySample.push_back ({ route, slot, &route == &routesTo (slot).back() });
 }
 
 bool ModulationTable::hasRoutesFrom (SourceChoice source) const

@@ -36,6 +36,14 @@ public:
         std::array<double, 2> gains {}; // for values of the source up to 0 and above it
     };
 
+    /** A route to a quantity that acts at every sample, in the one list of them all. */
+    struct EverySampleRoute
+    {
+        Route route;
+        Slot slot = Slot::pan;
+        bool endsSlot = false; // the last route to its slot
+    };
+
     /** Copies the document's routes, but for those that can never act. Call it holding the document lock. */
     void read (Controller&);
 
@@ -43,11 +51,17 @@ public:
 
     bool hasRoutesFrom (SourceChoice) const;
 
+    /** The routes to every quantity that acts at every sample, the pitch apart: slot by slot, each slot's in the order
+        of routesTo.
+    */
+    std::span<const EverySampleRoute> everySampleRoutes() const { return everySample; }
+
     /** Whether any route acts only on a row of a list. */
     bool hasStepRoutes() const { return anyStepRoutes; }
 
 private:
     std::array<std::vector<Route>, numSlots> routes;
+    std::vector<EverySampleRoute> everySample;
     bool anyStepRoutes = false;
 };
 } // namespace zv

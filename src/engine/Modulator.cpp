@@ -8,24 +8,6 @@ namespace zv
 {
 namespace
 {
-constexpr Slot everySampleSlots[] { Slot::pan,
-                                    Slot::cutoff,
-                                    Slot::resonance,
-                                    Slot::delaySend,
-                                    Slot::delayTime,
-                                    Slot::delayFeedback,
-                                    Slot::reverbSend,
-                                    Slot::plateSend,
-                                    Slot::globalCutoff,
-                                    Slot::globalResonance,
-                                    Slot::globalDrive,
-                                    Slot::globalEnvAmount,
-                                    Slot::insertFilterFreq,
-                                    Slot::insertPhaserPosition,
-                                    Slot::insertDelayTime,
-                                    Slot::insertReverbSize,
-                                    Slot::insertCrusherRate };
-
 struct LfoSlots
 {
     explicit LfoSlots (size_t lfo) : speed (Slot ((size_t) Slot::lfo1Speed + 3 * lfo)) {}
@@ -73,27 +55,23 @@ void Modulator::beginBlock (double bpm, int numSamples)
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
     {
+        // Without the routes, which each sample adds for the LFOs that they lead to.
         parameters.lfos[lfo].readParameters (tempo);
-
-        // One that no route leads to has no sums to follow.
-        if (std::find (routedLfos.begin(), routedLfos.end(), lfo) == routedLfos.end())
-            refreshLfo ({ lfo, &parameters.lfos[lfo], &valueOf (sourceOf (lfo)) });
+        parameters.lfos[lfo].modulate (0.0, 0.0, 0.0);
+        valueOf (sourceOf (lfo)) = parameters.lfos[lfo].lfo.getOwnValue();
     }
 }
 
 void Modulator::findRoutedSlots()
 {
-    routedSlots = {};
     routedLfos = {};
     liveLfos = {};
     unheardLfos = {};
     runSums.clear();
 
     // The spans stay valid for as long as this table is current: a new one is only ever taken up here.
-    for (const auto slot : everySampleSlots)
-        if (isRouted (slot))
-            routedSlots.add ({ &runSums[slot], table.current().routesTo (slot) });
-
+    everySampleRoutes = table.current().everySampleRoutes();
+    onRows = table.current().hasStepRoutes();
     pitchRoutes = table.current().routesTo (Slot::pitch);
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
@@ -104,7 +82,7 @@ void Modulator::findRoutedSlots()
         if (isSteered)
         {
             const auto& current = table.current();
-            routedLfos.add ({ lfo, &parameters.lfos[lfo], &valueOf (sourceOf (lfo)), current.routesTo (slots.slew),
+            routedLfos.add ({ &parameters.lfos[lfo], &valueOf (sourceOf (lfo)), current.routesTo (slots.slew),
                               current.routesTo (slots.amount), current.routesTo (slots.speed) });
         }
 
@@ -154,7 +132,7 @@ void Modulator::endSample (size_t indexInRun)
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
     // The step of this sample, if any, has moved the lists since beginSample.
-    if (table.current().hasStepRoutes())
+    if (onRows)
     {
         rows = currentRows();
         recordSums<true> (indexInRun);
@@ -299,7 +277,7 @@ ModulationTable::Rows Modulator::currentRows() const
 
 void Modulator::readRows()
 {
-    if (table.current().hasStepRoutes())
+    if (onRows)
         rows = currentRows();
 }
 
@@ -308,14 +286,26 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
     return sumOf (routes, rows, sources.data());
 }
 
-template <bool onRows>
+template <bool actsOnRows>
 void Modulator::recordSums (size_t indexInRun)
 {
-    for (const auto& [sums, routes] : routedSlots)
-        sums->record (indexInRun, sumOf<onRows> (routes, rows, sources.data()));
+    // As sumOf adds each slot's routes up.
+    auto total = 0.0;
+
+    for (const auto& [route, slot, endsSlot] : everySampleRoutes)
+    {
+        const auto added = route.contribution (sources[(size_t) route.source]);
+        total += ! actsOnRows || route.actsOn (rows) ? added : 0.0;
+
+        if (endsSlot)
+        {
+            runSums.record (slot, indexInRun, total);
+            total = 0.0;
+        }
+    }
 }
 
-template <bool onRows>
+template <bool actsOnRows>
 double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const ModulationTable::Rows& listRows,
                          const double* sourceValues)
 {
@@ -325,7 +315,7 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const M
     for (const auto& route : routes)
     {
         const auto added = route.contribution (sourceValues[(size_t) route.source]);
-        total += ! onRows || route.actsOn (listRows) ? added : 0.0;
+        total += ! actsOnRows || route.actsOn (listRows) ? added : 0.0;
     }
 
     return total;
@@ -333,7 +323,18 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const M
 
 void Modulator::refreshLfo (const RoutedLfo& lfo)
 {
-    lfo.oscillator->modulate (sumOf (lfo.slewRoutes), sumOf (lfo.amountRoutes), sumOf (lfo.speedRoutes));
-    *lfo.value = lfo.oscillator->lfo.getOwnValue();
+    // What no route leads to stays as beginBlock set it.
+    auto& oscillator = *lfo.oscillator;
+
+    if (! lfo.slewRoutes.empty())
+        oscillator.modulateSlew (sumOf (lfo.slewRoutes));
+
+    if (! lfo.amountRoutes.empty())
+        oscillator.modulateAmount (sumOf (lfo.amountRoutes));
+
+    if (! lfo.speedRoutes.empty())
+        oscillator.modulateSpeed (sumOf (lfo.speedRoutes));
+
+    *lfo.value = oscillator.lfo.getOwnValue();
 }
 } // namespace zv

@@ -91,37 +91,28 @@ private:
     void catchUpUnheardLfos();
     ModulationTable::Rows currentRows() const;
     void readRows();
-    template <bool onRows>
+    template <bool actsOnRows>
     void recordSums (size_t indexInRun);
     double sumOf (std::span<const ModulationTable::Route>) const;
 
-    /** With onRows false, every route is taken to act, which holds for a table without step routes. */
-    template <bool onRows = true>
+    /** With actsOnRows false, every route is taken to act, which holds for a table without step routes. */
+    template <bool actsOnRows = true>
     static double sumOf (std::span<const ModulationTable::Route>, const ModulationTable::Rows&, const double* sources);
 
     Parameters& parameters;
     const Pattern& pattern;
 
     DoubleBuffer<ModulationTable> table;
-    /** A quantity that acts at every sample, with the routes that lead to it in the current table. */
-    struct RoutedSlot
-    {
-        Signal<>* sums = nullptr; // the slot's own in runSums
-        std::span<const ModulationTable::Route> routes;
-    };
-
-    ShortList<RoutedSlot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
+    std::span<const ModulationTable::EverySampleRoute> everySampleRoutes;
+    bool onRows = false; // whether some route of the current table acts only on a row
     std::span<const ModulationTable::Route> pitchRoutes;
     /** An LFO, with the routes to its slew, amount and speed in the current table: none for one that no route leads
         to. */
     struct RoutedLfo
     {
-        size_t index = 0;
         hwk::Legacy::LFOwithParameters* oscillator = nullptr;
         double* value = nullptr; // among the sources
-        std::span<const ModulationTable::Route> slewRoutes {}, amountRoutes {}, speedRoutes {};
-
-        bool operator== (size_t other) const { return index == other; }
+        std::span<const ModulationTable::Route> slewRoutes, amountRoutes, speedRoutes;
     };
 
     ShortList<RoutedLfo, numLfos> routedLfos;
