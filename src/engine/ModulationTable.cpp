@@ -56,7 +56,7 @@ void spanPitchRange (Route& route, float low, float high, double depth)
 }
 } // namespace
 
-void ModulationTable::read (Controller& controller)
+void ModulationTable::read (Controller& controller, SlotSignals& sums)
 {
     const auto& state = controller.getModulationState();
 
@@ -97,7 +97,7 @@ void ModulationTable::read (Controller& controller)
 
     for (const auto slot : everySampleSlots)
         for (const auto& route : routesTo (slot))
-            everySample.push_back ({ route, slot, &route == &routesTo (slot).back() });
+            everySample.push_back ({ route, &route == &routesTo (slot).back() ? &sums[slot] : nullptr });
 }
 
 bool ModulationTable::hasRoutesFrom (SourceChoice source) const

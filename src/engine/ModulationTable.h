@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/SlotSignals.h"
 #include "model/Codes.h"
 #include "model/Destinations.h"
 
@@ -40,12 +41,13 @@ public:
     struct EverySampleRoute
     {
         Route route;
-        Slot slot = Slot::pan;
-        bool endsSlot = false; // the last route to its slot
+        Signal<>* sums = nullptr; // on the last route to a slot, where the slot's sums go
     };
 
-    /** Copies the document's routes, but for those that can never act. Call it holding the document lock. */
-    void read (Controller&);
+    /** Copies the document's routes, but for those that can never act, for a reader whose sums go to those signals.
+        Call it holding the document lock.
+    */
+    void read (Controller&, SlotSignals&);
 
     std::span<const Route> routesTo (Slot slot) const { return routes[(size_t) slot]; }
 

@@ -23,7 +23,7 @@ SourceChoice sourceOf (size_t lfo)
 
 void Modulator::rebuildTable (Controller& controller)
 {
-    table.publish ([&] (ModulationTable& spare) { spare.read (controller); });
+    table.publish ([&] (ModulationTable& spare) { spare.read (controller, runSums); });
 }
 
 void Modulator::prepare (double sampleRate)
@@ -142,10 +142,11 @@ void Modulator::endSample (size_t indexInRun)
         recordSums<false> (indexInRun);
     }
 
-    for (const auto& lfo : liveLfos)
+    // Copies, which the oscillator's stores cannot be taken to change.
+    for (const auto [oscillator, value] : liveLfos)
     {
-        lfo.oscillator->tick();
-        lfo.read();
+        oscillator->tick();
+        *value = oscillator->getOwnValue();
     }
 
     countUnheard (1);
@@ -292,14 +293,14 @@ void Modulator::recordSums (size_t indexInRun)
     // As sumOf adds each slot's routes up.
     auto total = 0.0;
 
-    for (const auto& [route, slot, endsSlot] : everySampleRoutes)
+    for (const auto& [route, sums] : everySampleRoutes)
     {
         const auto added = route.contribution (sources[(size_t) route.source]);
         total += ! actsOnRows || route.actsOn (rows) ? added : 0.0;
 
-        if (endsSlot)
+        if (sums != nullptr)
         {
-            runSums.record (slot, indexInRun, total);
+            sums->record (indexInRun, total);
             total = 0.0;
         }
     }
