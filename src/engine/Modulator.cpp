@@ -71,7 +71,7 @@ void Modulator::findRoutedSlots()
 
     // The spans stay valid for as long as this table is current: a new one is only ever taken up here.
     everySampleRoutes = table.current().everySampleRoutes();
-    onRows = table.current().hasStepRoutes();
+    anyStepRoutes = table.current().hasStepRoutes();
     pitchRoutes = table.current().routesTo (Slot::pitch);
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
@@ -132,7 +132,7 @@ void Modulator::endSample (size_t indexInRun)
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
     // The step of this sample, if any, has moved the lists since beginSample.
-    if (onRows)
+    if (anyStepRoutes)
     {
         rows = currentRows();
         recordSums<true> (indexInRun);
@@ -278,7 +278,7 @@ ModulationTable::Rows Modulator::currentRows() const
 
 void Modulator::readRows()
 {
-    if (onRows)
+    if (anyStepRoutes)
         rows = currentRows();
 }
 

@@ -104,7 +104,7 @@ private:
 
     DoubleBuffer<ModulationTable> table;
     std::span<const ModulationTable::EverySampleRoute> everySampleRoutes;
-    bool onRows = false; // whether some route of the current table acts only on a row
+    bool anyStepRoutes = false; // whether some route of the current table acts only on a row of a list
     std::span<const ModulationTable::Route> pitchRoutes;
     /** An LFO, with the routes to its slew, amount and speed in the current table: none for one that no route leads
         to. */
