@@ -103,11 +103,18 @@ void LFOwithParameters::readParameters (double bpm) noexcept
     }
 }
 
-void LFOwithParameters::modulate (double slewModulation, double amountModulation, double speedModulation) noexcept
+void LFOwithParameters::modulateSlew (double slewModulation) noexcept
 {
     lfo.setSlew ((int) zv::limit (slewModulation + readings.slewSamples, 1.0, (double) maxSlewSamples));
-    lfo.setDepth (zv::limit (amountModulation + readings.amount, -100.0, 100.0));
+}
 
+void LFOwithParameters::modulateAmount (double amountModulation) noexcept
+{
+    lfo.setDepth (zv::limit (amountModulation + readings.amount, -100.0, 100.0));
+}
+
+void LFOwithParameters::modulateSpeed (double speedModulation) noexcept
+{
     // A synced speed follows the tempo alone.
     if (! readings.synced)
         lfo.setFreeRate ((float) zv::limit (speedModulation + readings.speed, 0.0, (double) maxSpeed));

@@ -37,7 +37,17 @@ public:
     void readParameters (double bpm) noexcept;
 
     /** Sets the LFO up from the parameters last read and the sums of the routes to it. Audio thread. */
-    void modulate (double slewModulation, double amountModulation, double speedModulation) noexcept;
+    void modulate (double slewModulation, double amountModulation, double speedModulation) noexcept
+    {
+        modulateSlew (slewModulation);
+        modulateAmount (amountModulation);
+        modulateSpeed (speedModulation);
+    }
+
+    /** Each sets one part of what modulate does; the others stay as they were. Audio thread. */
+    void modulateSlew (double slewModulation) noexcept;
+    void modulateAmount (double amountModulation) noexcept;
+    void modulateSpeed (double speedModulation) noexcept;
 
     const juce::String namePrefix, idPrefix;
     const float maxSpeed; // Hz

@@ -9,11 +9,29 @@ namespace
 {
 using Route = ModulationTable::Route;
 
+constexpr Slot everySampleSlots[] { Slot::pan,
+                                    Slot::cutoff,
+                                    Slot::resonance,
+                                    Slot::delaySend,
+                                    Slot::delayTime,
+                                    Slot::delayFeedback,
+                                    Slot::reverbSend,
+                                    Slot::plateSend,
+                                    Slot::globalCutoff,
+                                    Slot::globalResonance,
+                                    Slot::globalDrive,
+                                    Slot::globalEnvAmount,
+                                    Slot::insertFilterFreq,
+                                    Slot::insertPhaserPosition,
+                                    Slot::insertDelayTime,
+                                    Slot::insertReverbSize,
+                                    Slot::insertCrusherRate };
+
 /** The source swings the quantity about the middle of the range. */
 void spanRange (Route& route, float low, float high, double depth)
 {
     route.offset = high * 0.5f + low * 0.5f;
-    route.gainAbove = route.gainBelow = (high * 0.5f - low * 0.5f) * depth;
+    route.gains.fill ((high * 0.5f - low * 0.5f) * depth);
 }
 
 void spanPitchRange (Route& route, float low, float high, double depth)
@@ -23,8 +41,7 @@ void spanPitchRange (Route& route, float low, float high, double depth)
     if (isMacro || route.source == SourceChoice::pitchBend)
     {
         // At rest these leave the pitch alone, however lopsided the range.
-        route.gainAbove = depth * high;
-        route.gainBelow = depth * -low;
+        route.gains = { depth * -low, depth * high };
         return;
     }
 
@@ -33,18 +50,20 @@ void spanPitchRange (Route& route, float low, float high, double depth)
     if (route.source == SourceChoice::velocity || route.source == SourceChoice::modWheel)
     {
         // These go from 0 to 1, which is to cover the whole range.
-        route.offset -= route.gainAbove;
-        route.gainAbove *= 2.0;
+        route.offset -= route.gains[1];
+        route.gains[1] *= 2.0;
     }
 }
 } // namespace
 
-void ModulationTable::read (Controller& controller)
+void ModulationTable::read (Controller& controller, SlotSignals& sums)
 {
     const auto& state = controller.getModulationState();
 
     for (auto& list : routes)
         list.clear();
+
+    anyStepRoutes = false;
 
     for (int i = 0, numRoutes = state.rowCount(); i < numRoutes; ++i)
     {
@@ -57,11 +76,13 @@ void ModulationTable::read (Controller& controller)
 
         if (destination->isStep())
         {
-            route.stepList = destination->stepList;
-            route.stepRow = controller.getListState (*route.stepList).getIndexForRowId (state.getDestStep (i));
+            route.stepList = (size_t) *destination->stepList;
+            route.stepRow = controller.getListState (*destination->stepList).getIndexForRowId (state.getDestStep (i));
 
             if (route.stepRow == noRow)
                 continue;
+
+            anyStepRoutes = true;
         }
 
         if (destination->slot == Slot::pitch)
@@ -71,6 +92,12 @@ void ModulationTable::read (Controller& controller)
 
         routes[(size_t) destination->slot].push_back (route);
     }
+
+    everySample.clear();
+
+    for (const auto slot : everySampleSlots)
+        for (const auto& route : routesTo (slot))
+            everySample.push_back ({ route, &route == &routesTo (slot).back() ? &sums[slot] : nullptr });
 }
 
 bool ModulationTable::hasRoutesFrom (SourceChoice source) const

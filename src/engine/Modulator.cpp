@@ -8,24 +8,6 @@ namespace zv
 {
 namespace
 {
-constexpr Slot everySampleSlots[] { Slot::pan,
-                                    Slot::cutoff,
-                                    Slot::resonance,
-                                    Slot::delaySend,
-                                    Slot::delayTime,
-                                    Slot::delayFeedback,
-                                    Slot::reverbSend,
-                                    Slot::plateSend,
-                                    Slot::globalCutoff,
-                                    Slot::globalResonance,
-                                    Slot::globalDrive,
-                                    Slot::globalEnvAmount,
-                                    Slot::insertFilterFreq,
-                                    Slot::insertPhaserPosition,
-                                    Slot::insertDelayTime,
-                                    Slot::insertReverbSize,
-                                    Slot::insertCrusherRate };
-
 struct LfoSlots
 {
     explicit LfoSlots (size_t lfo) : speed (Slot ((size_t) Slot::lfo1Speed + 3 * lfo)) {}
@@ -41,7 +23,7 @@ SourceChoice sourceOf (size_t lfo)
 
 void Modulator::rebuildTable (Controller& controller)
 {
-    table.publish ([&] (ModulationTable& spare) { spare.read (controller); });
+    table.publish ([&] (ModulationTable& spare) { spare.read (controller, runSums); });
 }
 
 void Modulator::prepare (double sampleRate)
@@ -73,26 +55,23 @@ void Modulator::beginBlock (double bpm, int numSamples)
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
     {
+        // Without the routes, which each sample adds for the LFOs that they lead to.
         parameters.lfos[lfo].readParameters (tempo);
-
-        // One that no route leads to has no sums to follow.
-        if (std::find (routedLfos.begin(), routedLfos.end(), lfo) == routedLfos.end())
-            refreshLfo ({ lfo, {}, {}, {} });
+        parameters.lfos[lfo].modulate (0.0, 0.0, 0.0);
+        valueOf (sourceOf (lfo)) = parameters.lfos[lfo].lfo.getOwnValue();
     }
 }
 
 void Modulator::findRoutedSlots()
 {
-    routedSlots = {};
     routedLfos = {};
-    liveLfos = unheardLfos = {};
+    liveLfos = {};
+    unheardLfos = {};
     runSums.clear();
 
     // The spans stay valid for as long as this table is current: a new one is only ever taken up here.
-    for (const auto slot : everySampleSlots)
-        if (isRouted (slot))
-            routedSlots.add ({ &runSums[slot], table.current().routesTo (slot) });
-
+    everySampleRoutes = table.current().everySampleRoutes();
+    anyStepRoutes = table.current().hasStepRoutes();
     pitchRoutes = table.current().routesTo (Slot::pitch);
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
@@ -103,16 +82,21 @@ void Modulator::findRoutedSlots()
         if (isSteered)
         {
             const auto& current = table.current();
-            routedLfos.add ({ lfo, current.routesTo (slots.slew), current.routesTo (slots.amount),
-                              current.routesTo (slots.speed) });
+            routedLfos.add ({ &parameters.lfos[lfo], &valueOf (sourceOf (lfo)), current.routesTo (slots.slew),
+                              current.routesTo (slots.amount), current.routesTo (slots.speed) });
         }
 
-        (isSteered || table.current().hasRoutesFrom (sourceOf (lfo)) ? liveLfos : unheardLfos).add (lfo);
+        if (isSteered || table.current().hasRoutesFrom (sourceOf (lfo)))
+            liveLfos.add ({ &parameters.lfos[lfo].lfo, &valueOf (sourceOf (lfo)) });
+        else
+            unheardLfos.add (lfo);
     }
 }
 
 void Modulator::beginSample (bool isSongStart)
 {
+    readRows();
+
     for (const auto& lfo : routedLfos)
         refreshLfo (lfo);
 
@@ -147,13 +131,22 @@ void Modulator::endSample (size_t indexInRun)
 {
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
-    for (const auto& [sums, routes] : routedSlots)
-        sums->record (indexInRun, sumOf (routes));
-
-    for (const auto lfo : liveLfos)
+    // The step of this sample, if any, has moved the lists since beginSample.
+    if (anyStepRoutes)
     {
-        parameters.lfos[lfo].lfo.tick();
-        readLfo (lfo);
+        rows = currentRows();
+        recordSums<true> (indexInRun);
+    }
+    else
+    {
+        recordSums<false> (indexInRun);
+    }
+
+    // Copies, which the oscillator's stores cannot be taken to change.
+    for (const auto [oscillator, value] : liveLfos)
+    {
+        oscillator->tick();
+        *value = oscillator->getOwnValue();
     }
 
     countUnheard (1);
@@ -174,8 +167,8 @@ void Modulator::skip (int numSamples, std::optional<int> songStart)
             beginSample (songStart.has_value() && *songStart >= i && *songStart < i + stride);
             glideControllers();
 
-            for (const auto lfo : liveLfos)
-                parameters.lfos[lfo].lfo.tick (stride);
+            for (const auto& lfo : liveLfos)
+                lfo.oscillator->tick (stride);
 
             countUnheard (stride);
         }
@@ -216,8 +209,8 @@ int Modulator::exactSkipSamples() const
 {
     auto longestSlew = 1.0;
 
-    for (const auto lfo : liveLfos)
-        longestSlew = std::max (longestSlew, parameters.lfos[lfo].lfo.getSlewSamples());
+    for (const auto& lfo : liveLfos)
+        longestSlew = std::max (longestSlew, lfo.oscillator->getSlewSamples());
 
     return wholeSamples (16.0 * longestSlew) + shortestExactSkipSamples;
 }
@@ -228,9 +221,9 @@ void Modulator::tickLiveLfos (int numSamples)
     const auto exactSamples =
         numSamples > shortestExactSkipSamples ? std::min (numSamples, exactSkipSamples()) : numSamples;
 
-    for (const auto lfo : liveLfos)
+    for (const auto& lfo : liveLfos)
     {
-        auto& oscillator = parameters.lfos[lfo].lfo;
+        auto& oscillator = *lfo.oscillator;
 
         if (numSamples > exactSamples)
             oscillator.tick (numSamples - exactSamples);
@@ -238,7 +231,7 @@ void Modulator::tickLiveLfos (int numSamples)
         for (int i = 0; i < exactSamples; ++i)
             oscillator.tick();
 
-        readLfo (lfo);
+        lfo.read();
     }
 
     countUnheard (numSamples);
@@ -270,28 +263,79 @@ void Modulator::catchUpUnheardLfos()
 
 double Modulator::sum (Slot slot) const
 {
-    return sumOf (table.current().routesTo (slot));
+    return sumOf (table.current().routesTo (slot), currentRows(), sources.data());
+}
+
+ModulationTable::Rows Modulator::currentRows() const
+{
+    ModulationTable::Rows now {};
+
+    for (const auto list : allLists)
+        now[(size_t) list] = pattern.getRow (list);
+
+    return now;
+}
+
+void Modulator::readRows()
+{
+    if (anyStepRoutes)
+        rows = currentRows();
 }
 
 double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
 {
+    return sumOf (routes, rows, sources.data());
+}
+
+template <bool actsOnRows>
+void Modulator::recordSums (size_t indexInRun)
+{
+    // As sumOf adds each slot's routes up.
+    auto total = 0.0;
+
+    for (const auto& [route, sums] : everySampleRoutes)
+    {
+        const auto added = route.contribution (sources[(size_t) route.source]);
+        total += ! actsOnRows || route.actsOn (rows) ? added : 0.0;
+
+        if (sums != nullptr)
+        {
+            sums->record (indexInRun, total);
+            total = 0.0;
+        }
+    }
+}
+
+template <bool actsOnRows>
+double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const ModulationTable::Rows& listRows,
+                         const double* sourceValues)
+{
+    // From 0.0, which no sum of doubles turns into -0.0, adding 0.0 for a route that does not act changes nothing.
     auto total = 0.0;
 
     for (const auto& route : routes)
-        if (! route.stepList || pattern.getRow (*route.stepList) == route.stepRow)
-            total += route.contribution (sources[(size_t) route.source]);
+    {
+        const auto added = route.contribution (sourceValues[(size_t) route.source]);
+        total += ! actsOnRows || route.actsOn (listRows) ? added : 0.0;
+    }
 
     return total;
 }
 
 void Modulator::refreshLfo (const RoutedLfo& lfo)
 {
-    parameters.lfos[lfo.index].modulate (sumOf (lfo.slewRoutes), sumOf (lfo.amountRoutes), sumOf (lfo.speedRoutes));
-    readLfo (lfo.index);
-}
+    // What no route leads to stays as beginBlock set it.
+    auto& oscillator = *lfo.oscillator;
 
-void Modulator::readLfo (size_t index)
-{
-    valueOf (sourceOf (index)) = parameters.lfos[index].lfo.getValue();
+    if (! lfo.slewRoutes.empty())
+        oscillator.modulateSlew (sumOf (lfo.slewRoutes));
+
+    if (! lfo.amountRoutes.empty())
+        oscillator.modulateAmount (sumOf (lfo.amountRoutes));
+
+    if (! lfo.speedRoutes.empty())
+        oscillator.modulateSpeed (sumOf (lfo.speedRoutes));
+
+    *lfo.value = oscillator.lfo.getOwnValue();
 }
 } // namespace zv

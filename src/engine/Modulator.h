@@ -89,40 +89,56 @@ private:
     void countUnheard (int numSamples);
     void findRoutedSlots();
     void catchUpUnheardLfos();
-    void readLfo (size_t index);
+    ModulationTable::Rows currentRows() const;
+    void readRows();
+    template <bool actsOnRows>
+    void recordSums (size_t indexInRun);
     double sumOf (std::span<const ModulationTable::Route>) const;
+
+    /** With actsOnRows false, every route is taken to act, which holds for a table without step routes. */
+    template <bool actsOnRows = true>
+    static double sumOf (std::span<const ModulationTable::Route>, const ModulationTable::Rows&, const double* sources);
 
     Parameters& parameters;
     const Pattern& pattern;
 
     DoubleBuffer<ModulationTable> table;
-    /** A quantity that acts at every sample, with the routes that lead to it in the current table. */
-    struct RoutedSlot
-    {
-        Signal<>* sums = nullptr; // the slot's own in runSums
-        std::span<const ModulationTable::Route> routes;
-    };
-
-    ShortList<RoutedSlot, numSlots> routedSlots; // of those that act at every sample, the pitch apart
+    std::span<const ModulationTable::EverySampleRoute> everySampleRoutes;
+    bool anyStepRoutes = false; // whether some route of the current table acts only on a row of a list
     std::span<const ModulationTable::Route> pitchRoutes;
     /** An LFO, with the routes to its slew, amount and speed in the current table: none for one that no route leads
         to. */
     struct RoutedLfo
     {
-        size_t index = 0;
+        hwk::Legacy::LFOwithParameters* oscillator = nullptr;
+        double* value = nullptr; // among the sources
         std::span<const ModulationTable::Route> slewRoutes, amountRoutes, speedRoutes;
-
-        bool operator== (size_t other) const { return index == other; }
     };
 
     ShortList<RoutedLfo, numLfos> routedLfos;
     void refreshLfo (const RoutedLfo&);
 
+    /** An LFO that some route comes from or leads to, and its value among the sources. */
+    struct LiveLfo
+    {
+        void read() const { *value = oscillator->getOwnValue(); }
+
+        hwk::Legacy::LFO* oscillator = nullptr;
+        double* value = nullptr;
+    };
+
+    ShortList<LiveLfo, numLfos> liveLfos;
+
     // Only the meters show an LFO that no route comes from or leads to, so it is moved on in strides.
-    ShortList<size_t, numLfos> liveLfos, unheardLfos;
+    ShortList<size_t, numLfos> unheardLfos;
     int unheardSamples = 0;
 
     std::array<double, (size_t) SourceChoice::pitchBend + 1> sources {};
+
+    /** The lists' rows as they were when the sums were last taken. beginSample and endSample read them afresh, and
+        only while some route of the table acts on a row: the others watch the entry that never moves.
+    */
+    ModulationTable::Rows rows {};
     juce::SmoothedValue<float> pitchBend, modWheel;
     double tempo = 120.0, pitchSum = 0.0;
     int blockLength = 0;

@@ -2,7 +2,13 @@
 #include "support/Messages.h"
 #include "support/Rig.h"
 
+#include "engine/Modulator.h"
+#include "engine/Pattern.h"
+#include "engine/Steps.h"
+
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace zv;
 using namespace zv::test;
@@ -202,4 +208,64 @@ TEST (Modulation, AnLfoKeepsItsPhaseWhileNoRouteListensToIt)
     rig.controller.getModulationState().setSource (0, SourceChoice::lfo3);
     deliverMessages();
     EXPECT_NEAR (panAt (rig.render (10), 0), -0.75f, 1e-3f);
+}
+
+TEST (Modulation, EachSampleSumsTheRoutesThatActOnTheRowsAsTheyAreThen)
+{
+    // Three amplitude rows, which a step moves on within the block; the pan's routes act on one row each, or on all.
+    auto song = Song().addSample (writeWav ("level.wav", 48000, 0.5f, songRate), "length='64'");
+    song.amplitudes = { "", "", "" };
+    song.parameters = { { "macro_1", 0.6 },  { "macro_2", 0.9 },  { "lfo1_speed", 7 },
+                        { "lfo2_speed", 3 }, { "lfo2_slew", 40 }, { "lfo3_shape", 4 } };
+    song.routes = { "type='1' lfo_num='1' dest_id='3' depth='0.3'",
+                    "type='2' macro_num='1' dest_id='4' dest_step='2' depth='0.5'",
+                    "type='1' lfo_num='2' dest_id='4' dest_step='3' depth='-0.7'",
+                    "type='1' lfo_num='3' dest_id='3' depth='0.25'",
+                    "type='2' macro_num='2' dest_id='74' depth='1'" }; // to LFO 2's speed
+
+    Rig rig (song);
+    auto& parameters = rig.player.parameters;
+    Pattern pattern { rig.controller };
+    Modulator modulator { parameters, pattern };
+
+    {
+        const juce::ScopedLock lock (rig.controller.getDocumentLock());
+
+        for (const auto list : allLists)
+            pattern.rebuildListSnapshot (list);
+
+        modulator.rebuildTable (rig.controller);
+    }
+
+    pattern.takeUpSnapshots();
+    pattern.restart();
+    modulator.prepare (1000.0);
+    modulator.beginBlock (120.0, 600);
+
+    std::set<int> rowsSeen;
+
+    for (size_t i = 0; i < 600; ++i)
+    {
+        modulator.beginSample (false);
+        modulator.glideControllers();
+
+        if (i % 7 == 3)
+            pattern.advance();
+
+        // What each route adds, by its depth, since the pan spans -1 to 1; in the order of the routes, from 0.
+        const auto row = pattern.getRow (ListType::amplitude);
+        const auto lfo = [&] (size_t index) { return parameters.lfos[index].lfo.getValue(); };
+        auto expected = 0.0;
+        expected += lfo (0) * (double) 0.3f;
+        expected += row == 1 ? parameters.macro_1->get() * (double) 0.5f : 0.0;
+        expected += row == 2 ? lfo (1) * (double) -0.7f : 0.0;
+        expected += lfo (2) * (double) 0.25f;
+        rowsSeen.insert (row);
+
+        const auto indexInRun = i % maxRunLength;
+        modulator.endSample (indexInRun);
+        ASSERT_EQ (modulator.getRunSums()[Slot::pan][indexInRun], expected) << "at " << i << " on row " << row;
+    }
+
+    EXPECT_EQ (rowsSeen, (std::set<int> { noRow, 0, 1, 2 })); // none until the first step
 }

@@ -58,10 +58,10 @@ void LFO::startNextCycle() noexcept
 
 void LFO::drawIfRandom() noexcept
 {
-    if (shape.load (relaxed) != Shape::random)
+    if (own.shape != Shape::random)
         return;
 
     const auto value = 2.0 * random.nextDouble() - 1.0;
-    aimAt (unipolar.load (relaxed) ? std::abs (value) : value);
+    aimAt (own.unipolar ? std::abs (value) : value);
 }
 } // namespace hwk::Legacy

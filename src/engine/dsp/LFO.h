@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <span>
 
 namespace hwk::Legacy
 {
@@ -39,8 +40,28 @@ public:
         /** Any index wraps into the cycle. A shape without a table reads 0. */
         double lookup (int index, Shape shape) const noexcept
         {
+            const auto wave = cycleOf (shape);
+            return wave.empty() ? 0.0 : read (wave, index);
+        }
+
+        /** The table of a periodic shape; for any other shape but the random one, a cycle of a single 0, which
+            reads the same at every index. The random shape has none.
+        */
+        std::span<const double> cycleOf (Shape shape) const noexcept
+        {
+            static constexpr double silence[] { 0.0 };
+
+            if (shape == Shape::random)
+                return {};
+
             const auto table = (size_t) shape - 1;
-            return table < tables.size() ? tables[table][(size_t) (index & (size - 1))] : 0.0;
+            return table < tables.size() ? std::span<const double> (tables[table]) : std::span (silence);
+        }
+
+        /** Any index wraps into a cycle that cycleOf gives, whose length is a power of 2. */
+        static double read (std::span<const double> wave, int index) noexcept
+        {
+            return wave[(size_t) index & (wave.size() - 1)];
         }
 
     private:
@@ -57,10 +78,19 @@ public:
     /** One cycle every so many sixteenth notes. Dotted wins over triplet. */
     void setSyncedRate (double bpm, int sixteenths, bool dotted, bool triplet) noexcept;
 
-    void setDepth (double percent) noexcept { depthFactor.store (percent / 100.0, relaxed); }
-    void setOffset (double newOffset) noexcept { offset.store (newOffset, relaxed); }
-    void setUnipolar (bool shouldBeUnipolar) noexcept { unipolar.store (shouldBeUnipolar, relaxed); }
-    void setShape (Shape newShape) noexcept { shape.store (newShape, relaxed); }
+    void setDepth (double percent) noexcept { publish (depthFactor, own.depthFactor = percent / 100.0); }
+    void setOffset (double newOffset) noexcept { publish (offset, own.offset = newOffset); }
+    void setUnipolar (bool shouldBeUnipolar) noexcept { publish (unipolar, own.unipolar = shouldBeUnipolar); }
+
+    void setShape (Shape newShape) noexcept
+    {
+        publish (shape, own.shape = newShape);
+        wave = tables->cycleOf (newShape);
+    }
+
+    /** Makes the random shape's draws repeatable. */
+    void setSeed (juce::int64 seed) noexcept { random.setSeed (seed); }
+
     void setSlew (double samples) noexcept { slewSamples = std::max (samples, 1.0); }
     double getSlewSamples() const noexcept { return slewSamples; }
 
@@ -72,25 +102,25 @@ public:
         if (phase > cycle)
             startNextCycle();
 
-        if (const auto wave = shape.load (relaxed); wave != Shape::random)
-            if (const auto value = tables->lookup ((int) phase, wave); ! juce::exactlyEqual (value, target))
+        if (! wave.empty())
+            if (const auto value = LookUpTables::read (wave, (int) phase); ! juce::exactlyEqual (value, target))
                 aimAt (value);
 
         // Stopping at the target matters: a rounding error short of it would otherwise cost a whole further step.
-        const auto moved = current.load (relaxed) + slewStep * numSamples;
-        current.store (slewStep > 0.0 ? std::min (moved, target) : std::max (moved, target), relaxed);
+        const auto moved = own.current + slewStep * numSamples;
+        publish (current, own.current = slewStep > 0.0 ? std::min (moved, target) : std::max (moved, target));
     }
 
     /** The output, -1 to 1, after polarity, depth and offset. Any thread. */
     double getValue() const noexcept
     {
-        auto value = current.load (relaxed);
-
-        if (value < 0.0 && unipolar.load (relaxed))
-            value = shape.load (relaxed) <= Shape::triangle ? -value : value + 1.0;
-
-        return std::clamp (value * depthFactor.load (relaxed) + offset.load (relaxed), -1.0, 1.0);
+        return Output { current.load (relaxed), depthFactor.load (relaxed), offset.load (relaxed),
+                        unipolar.load (relaxed), shape.load (relaxed) }
+            .value();
     }
+
+    /** The same as getValue, from the audio thread's own copies of what getValue reads. Audio thread. */
+    double getOwnValue() const noexcept { return own.value(); }
 
 private:
     static constexpr auto relaxed = std::memory_order_relaxed;
@@ -99,18 +129,47 @@ private:
     void startNextCycle() noexcept;
     void drawIfRandom() noexcept;
 
+    /** What the output follows from. The audio thread keeps a copy of its own, and publishes each part as it sets
+        it, for the meters.
+    */
+    struct Output
+    {
+        double value() const noexcept
+        {
+            auto level = current;
+
+            if (unipolar && level < 0.0)
+                level = shape <= Shape::triangle ? -level : level + 1.0;
+
+            // As std::clamp, a NaN and -0.0 too, without its branches.
+            return std::min (std::max (level * depthFactor + offset, -1.0), 1.0);
+        }
+
+        double current = 0.0, depthFactor = 0.0, offset = 0.0;
+        bool unipolar = false;
+        Shape shape = Shape::sine;
+    };
+
+    template <typename Value>
+    static void publish (std::atomic<Value>& shown, Value value) noexcept
+    {
+        shown.store (value, relaxed);
+    }
+
     void aimAt (double value) noexcept
     {
         target = value;
 
         // The default slew of one sample takes the whole step at once, and dividing by 1 would change nothing.
-        const auto step = value - current.load (relaxed);
+        const auto step = value - own.current;
         slewStep = slewSamples == 1.0 ? step : step / slewSamples;
     }
 
     double samplesPerStep = 44100.0 / cycle; // of the table, at a rate of 1 Hz
     double phase = 0.0, phaseIncrement = 0.0;
     double target = 0.0, slewStep = 0.0, slewSamples = 1.0;
+
+    Output own;
 
     // The editor's meters read these through getValue.
     std::atomic<double> current { 0.0 }, depthFactor { 0.0 }, offset { 0.0 };
@@ -119,5 +178,6 @@ private:
 
     juce::Random random;
     std::shared_ptr<const LookUpTables> tables = LookUpTables::getInstance();
+    std::span<const double> wave = tables->cycleOf (Shape::sine); // of the shape, none for the random one
 };
 } // namespace hwk::Legacy
