@@ -2,6 +2,7 @@
 
 #include "engine/dsp/Limits.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zv
@@ -55,10 +56,29 @@ void Modulator::beginBlock (double bpm, int numSamples)
 
     for (size_t lfo = 0; lfo < numLfos; ++lfo)
     {
-        // Without the routes, which each sample adds for the LFOs that they lead to.
-        parameters.lfos[lfo].readParameters (tempo);
-        parameters.lfos[lfo].modulate (0.0, 0.0, 0.0);
-        valueOf (sourceOf (lfo)) = parameters.lfos[lfo].lfo.getOwnValue();
+        auto& oscillator = parameters.lfos[lfo];
+        oscillator.readParameters (tempo);
+
+        const auto steered = std::find_if (routedLfos.begin(), routedLfos.end(),
+                                           [&] (const RoutedLfo& routed) { return routed.oscillator == &oscillator; });
+
+        if (steered == routedLfos.end())
+        {
+            oscillator.modulate (0.0, 0.0, 0.0);
+            valueOf (sourceOf (lfo)) = oscillator.lfo.getOwnValue();
+            continue;
+        }
+
+        // Each sample refreshes what routes lead to. Until the first does, the value stays as the last sample left
+        // it, which is what the sums that a block works out once read.
+        if (steered->slewRoutes.empty())
+            oscillator.modulateSlew (0.0);
+
+        if (steered->amountRoutes.empty())
+            oscillator.modulateAmount (0.0);
+
+        if (steered->speedRoutes.empty())
+            oscillator.modulateSpeed (0.0);
     }
 }
 

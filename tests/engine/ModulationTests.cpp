@@ -66,6 +66,31 @@ Song pannedBy (const juce::String& route)
     return song;
 }
 
+/** A modulator of its own over a song's routes and lists, run sample by sample as the player runs it. */
+struct LoneModulator
+{
+    explicit LoneModulator (const Song& song) : rig (song)
+    {
+        {
+            const juce::ScopedLock lock (rig.controller.getDocumentLock());
+
+            for (const auto list : allLists)
+                pattern.rebuildListSnapshot (list);
+
+            modulator.rebuildTable (rig.controller);
+        }
+
+        pattern.takeUpSnapshots();
+        pattern.restart();
+        modulator.prepare (1000.0);
+    }
+
+    Rig rig;
+    Parameters& parameters = rig.player.parameters;
+    Pattern pattern { rig.controller };
+    Modulator modulator { parameters, pattern };
+};
+
 float panAt (const Audio& output, int sample)
 {
     return 2.0f * (output.getSample (1, sample) - output.getSample (0, sample));
@@ -221,25 +246,10 @@ TEST (Modulation, EachSampleSumsTheRoutesThatActOnTheRowsAsTheyAreThen)
                     "type='2' macro_num='1' dest_id='4' dest_step='2' depth='0.5'",
                     "type='1' lfo_num='2' dest_id='4' dest_step='3' depth='-0.7'",
                     "type='1' lfo_num='3' dest_id='3' depth='0.25'",
-                    "type='2' macro_num='2' dest_id='74' depth='1'" }; // to LFO 2's speed
+                    "type='2' macro_num='2' dest_id='60' depth='1'" }; // to LFO 2's speed
 
-    Rig rig (song);
-    auto& parameters = rig.player.parameters;
-    Pattern pattern { rig.controller };
-    Modulator modulator { parameters, pattern };
-
-    {
-        const juce::ScopedLock lock (rig.controller.getDocumentLock());
-
-        for (const auto list : allLists)
-            pattern.rebuildListSnapshot (list);
-
-        modulator.rebuildTable (rig.controller);
-    }
-
-    pattern.takeUpSnapshots();
-    pattern.restart();
-    modulator.prepare (1000.0);
+    LoneModulator lone (song);
+    auto& [rig, parameters, pattern, modulator] = lone;
     modulator.beginBlock (120.0, 600);
 
     std::set<int> rowsSeen;
@@ -268,4 +278,36 @@ TEST (Modulation, EachSampleSumsTheRoutesThatActOnTheRowsAsTheyAreThen)
     }
 
     EXPECT_EQ (rowsSeen, (std::set<int> { noRow, 0, 1, 2 })); // none until the first step
+}
+
+TEST (Modulation, ABlockStartsWithTheSourcesAsTheLastSampleLeftThem)
+{
+    // What a block works out once from the sums, such as the reverb's size, reads an LFO that a route steers as the
+    // last sample left it, with its steered amount.
+    Song song;
+    song.parameters = { { "macro_1", 0.5 }, { "lfo1_amount", 20 }, { "lfo1_speed", 7 } };
+    song.routes = { "type='2' macro_num='1' dest_id='58' depth='1'", // to LFO 1's amount
+                    "type='1' lfo_num='1' dest_id='15' depth='1'" }; // to the reverb's size
+
+    LoneModulator lone (song);
+    auto& modulator = lone.modulator;
+
+    for (int block = 0; block < 3; ++block)
+    {
+        modulator.beginBlock (120.0, 100);
+        const auto atStart = modulator.sum (Slot::reverbSize);
+
+        for (size_t i = 0; i < 100; ++i)
+        {
+            modulator.beginSample (false);
+            modulator.glideControllers();
+            modulator.endSample (i);
+        }
+
+        const auto atEnd = modulator.sum (Slot::reverbSize);
+        EXPECT_NE (atEnd, 0.0);
+        modulator.beginBlock (120.0, 100);
+        EXPECT_EQ (modulator.sum (Slot::reverbSize), atEnd) << "block " << block;
+        EXPECT_NE (atStart, atEnd);
+    }
 }
