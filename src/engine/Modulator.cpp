@@ -3,7 +3,6 @@
 #include "engine/dsp/Limits.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace zv
 {
@@ -111,9 +110,13 @@ void Modulator::findRoutedSlots()
         else
             unheardLfos.add (lfo);
     }
+
+    // Without routes to the pitch, its sum stays 0 at every sample.
+    worksAtEverySample = ! everySampleRoutes.empty() || ! pitchRoutes.empty() || liveLfos.begin() != liveLfos.end();
+    pitchSum = 0.0;
 }
 
-void Modulator::beginSample (bool isSongStart)
+void Modulator::beginWorkingSample (bool isSongStart)
 {
     readRows();
 
@@ -147,7 +150,7 @@ void Modulator::glide (juce::SmoothedValue<float>& controller, float target) con
     controller.setTargetValue (target);
 }
 
-void Modulator::endSample (size_t indexInRun)
+void Modulator::endWorkingSample (size_t indexInRun)
 {
     runSums.record (Slot::pitch, indexInRun, pitchSum);
 
@@ -255,15 +258,6 @@ void Modulator::tickLiveLfos (int numSamples)
     }
 
     countUnheard (numSamples);
-}
-
-void Modulator::countUnheard (int numSamples)
-{
-    // Kept within an int, however long the rest.
-    if ((juce::int64) unheardSamples + numSamples > std::numeric_limits<int>::max())
-        catchUpUnheardLfos();
-
-    unheardSamples += numSamples;
 }
 
 void Modulator::restartLfos()

@@ -6,6 +6,8 @@
 #include "engine/Pattern.h"
 #include "engine/SlotSignals.h"
 
+#include <limits>
+
 namespace zv
 {
 /** Runs the modulation sources, sample by sample, and sums the routes from them.
@@ -32,7 +34,14 @@ public:
     /** Takes up the table on offer and reads the parameters. */
     void beginBlock (double bpm, int numSamples);
 
-    void beginSample (bool isSongStart);
+    void beginSample (bool isSongStart)
+    {
+        // Under a table without routes that act at every sample, nor LFOs that anyone hears, a sample only has to be
+        // counted, but at the song's start.
+        if (worksAtEverySample || isSongStart)
+            beginWorkingSample (isSongStart);
+    }
+
     void restartLfos();
 
     /** The velocity, 0 to 1, becomes a source, and the LFOs that are set to restart at a note-on do so. */
@@ -49,7 +58,14 @@ public:
     }
 
     /** Records the sums that act at every sample as that sample of the run, and moves the LFOs on. */
-    void endSample (size_t indexInRun);
+    void endSample (size_t indexInRun)
+    {
+        if (worksAtEverySample)
+            return endWorkingSample (indexInRun);
+
+        runSums.record (Slot::pitch, indexInRun, pitchSum);
+        countUnheard (1);
+    }
 
     /** Moves the sources on by that many samples of a block that nobody hears and that holds no MIDI, exactly as the
         samples one by one would. The song starts at that sample of them, if at any.
@@ -86,7 +102,18 @@ private:
     void glide (juce::SmoothedValue<float>&, float target) const;
     void tickLiveLfos (int numSamples);
     int exactSkipSamples() const;
-    void countUnheard (int numSamples);
+    void beginWorkingSample (bool isSongStart);
+    void endWorkingSample (size_t indexInRun);
+
+    void countUnheard (int numSamples)
+    {
+        // Kept within an int, however long the rest.
+        if ((juce::int64) unheardSamples + numSamples > std::numeric_limits<int>::max())
+            catchUpUnheardLfos();
+
+        unheardSamples += numSamples;
+    }
+
     void findRoutedSlots();
     void catchUpUnheardLfos();
     ModulationTable::Rows currentRows() const;
@@ -104,7 +131,8 @@ private:
 
     DoubleBuffer<ModulationTable> table;
     std::span<const ModulationTable::EverySampleRoute> everySampleRoutes;
-    bool anyStepRoutes = false; // whether some route of the current table acts only on a row of a list
+    bool anyStepRoutes = false;      // whether some route of the current table acts only on a row of a list
+    bool worksAtEverySample = false; // whether some route or LFO of the current table moves with every sample
     std::span<const ModulationTable::Route> pitchRoutes;
     /** An LFO, with the routes to its slew, amount and speed in the current table: none for one that no route leads
         to. */
