@@ -224,6 +224,7 @@ TEST_F (Presets, AnExportedBundleIsImportedFromAFolderOfAnyName)
 {
     const auto original = writeWav ("hit.wav", 4800);
     addSamples ({ original });
+    takeUndoSnapshot(); // as the history does within half a second, which a slow run could let fall after the save
     save ("Export preset...", scratchFolder().getChildFile ("A.xml"));
     EXPECT_EQ (barText(), "User :: A");
 
