@@ -302,6 +302,15 @@ double Modulator::sumOf (std::span<const ModulationTable::Route> routes) const
 }
 
 template <bool actsOnRows>
+double Modulator::addedBy (const ModulationTable::Route& route, const ModulationTable::Rows& listRows,
+                           const double* sourceValues)
+{
+    // From 0.0, which no sum of doubles turns into -0.0, adding 0.0 for a route that does not act changes nothing.
+    const auto added = route.contribution (sourceValues[(size_t) route.source]);
+    return ! actsOnRows || route.actsOn (listRows) ? added : 0.0;
+}
+
+template <bool actsOnRows>
 void Modulator::recordSums (size_t indexInRun)
 {
     // As sumOf adds each slot's routes up.
@@ -309,8 +318,7 @@ void Modulator::recordSums (size_t indexInRun)
 
     for (const auto& [route, sums] : everySampleRoutes)
     {
-        const auto added = route.contribution (sources[(size_t) route.source]);
-        total += ! actsOnRows || route.actsOn (rows) ? added : 0.0;
+        total += addedBy<actsOnRows> (route, rows, sources.data());
 
         if (sums != nullptr)
         {
@@ -324,14 +332,10 @@ template <bool actsOnRows>
 double Modulator::sumOf (std::span<const ModulationTable::Route> routes, const ModulationTable::Rows& listRows,
                          const double* sourceValues)
 {
-    // From 0.0, which no sum of doubles turns into -0.0, adding 0.0 for a route that does not act changes nothing.
     auto total = 0.0;
 
     for (const auto& route : routes)
-    {
-        const auto added = route.contribution (sourceValues[(size_t) route.source]);
-        total += ! actsOnRows || route.actsOn (listRows) ? added : 0.0;
-    }
+        total += addedBy<actsOnRows> (route, listRows, sourceValues);
 
     return total;
 }

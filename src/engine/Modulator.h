@@ -126,6 +126,10 @@ private:
     template <bool actsOnRows = true>
     static double sumOf (std::span<const ModulationTable::Route>, const ModulationTable::Rows&, const double* sources);
 
+    /** What one route adds to its sum, for the lists on those rows and the sources at those values. */
+    template <bool actsOnRows>
+    static double addedBy (const ModulationTable::Route&, const ModulationTable::Rows&, const double* sources);
+
     Parameters& parameters;
     const Pattern& pattern;
 
