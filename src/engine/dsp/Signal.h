@@ -100,6 +100,13 @@ private:
     bool steady = true;
 };
 
+/** Whether both signals hold at that sample, after the first, the values of the sample before. */
+template <typename Value>
+bool standStillTogetherAt (const Signal<Value>& first, const Signal<Value>& second, size_t index)
+{
+    return first[index] == first[index - 1] && second[index] == second[index - 1];
+}
+
 /** The signal that a formula makes of other signals, sample by sample. */
 template <typename Formula, typename... Values>
 auto combine (size_t length, Formula&& formula, const Signal<Values>&... inputs)

@@ -276,14 +276,19 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
                 EnvelopeBase::fillLevels (piece, std::span (cutoffs).subspan (piece.offset, piece.count));
 
             if (shifts.isSteady())
+            {
+                const auto base = baseAt (0);
+
                 for (size_t i = 0; i < length; ++i)
-                    cutoffs[i] = baseAt (0) + cutoffs[i] * depth;
+                    cutoffs[i] = base + cutoffs[i] * depth;
+            }
             else
-                for (size_t i = 0; const auto shift : shifts.movingValues (length))
-                {
-                    cutoffs[i] = row.cutoff + shift + cutoffs[i] * depth;
-                    ++i;
-                }
+            {
+                const auto moving = shifts.movingValues (length);
+
+                for (size_t i = 0; i < length; ++i)
+                    cutoffs[i] = row.cutoff + moving[i] + cutoffs[i] * depth;
+            }
 
             resonanceSum.addedTo (row.resonance, ofRun (resonances));
             controls.tuning.coefficientsFor (ofRun (cutoffs), ofRun (resonances), values);
@@ -291,7 +296,7 @@ void NoteBase::tuneFilter (Run& run, const VoiceControls& controls)
             const auto isStill = [&] (size_t i)
             {
                 return i == 0 ? glide.holds (shifts[0], resonanceSum[0])
-                              : shifts[i] == shifts[i - 1] && resonanceSum[i] == resonanceSum[i - 1];
+                              : standStillTogetherAt (shifts, resonanceSum, i);
             };
 
             // Under routes that move at every sample there are none, which the pool finds out once for all voices.

@@ -11,7 +11,7 @@ namespace
 bool standStillTogether (const Signal<>& first, const Signal<>& second, size_t length)
 {
     for (size_t i = 1; i < length; ++i)
-        if (first[i] == first[i - 1] && second[i] == second[i - 1])
+        if (standStillTogetherAt (first, second, i))
             return true;
 
     return false;
